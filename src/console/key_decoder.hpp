@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "console/display.hpp"
+
+// One key press decoded from the front of the bytes a terminal sent.
+struct DecodedKey {
+    Key key = kUnlistedKey;
+    std::size_t length = 0;  // bytes it took
+};
+
+// Decodes the first key press in bytes. A printable ASCII byte or control
+// byte is its own key; a UTF-8 letter is one key (its code point); an escape
+// sequence (arrows, function keys, Alt with a key) is one kUnlistedKey; a lone
+// ESC is the key 0x1B. When bytes may be the start of a longer sequence and
+// more may follow (final is false), gives nothing so the caller can wait.
+[[nodiscard]] std::optional<DecodedKey> decodeKey(std::span<const unsigned char> bytes, bool final);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "console/colour.hpp"
+
+// One character cell: a character and its colours.
+struct Cell {
+    char32_t ch = U' ';
+    Colour foreground = Colour::LightGrey;
+    Colour background = Colour::Black;
+
+    friend constexpr bool operator==(const Cell&, const Cell&) = default;
+};
+
+// The 80 x 25 text screen: a grid of cells, a cursor and the current colours.
+// Columns and rows count from 1. Writing past column 80 goes on at the start
+// of the next row; leaving row 25 scrolls everything up by one row.
+class Screen {
+public:
+    static constexpr int kColumns = 80;
+    static constexpr int kRows = 25;
+
+    Screen() { clear(); }
+
+    void clear();
+    void setForeground(Colour colour) { foreground_ = colour; }
+    void setBackground(Colour colour) { background_ = colour; }
+    void moveCursor(int column, int row);
+    void put(char32_t ch);
+    void write(std::string_view utf8);
+    void endLine();
+
+    [[nodiscard]] const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
+    [[nodiscard]] int cursorColumn() const { return column_; }
+    [[nodiscard]] int cursorRow() const { return row_; }
+    [[nodiscard]] Colour foreground() const { return foreground_; }
+    [[nodiscard]] Colour background() const { return background_; }
+
+    // The characters of one row as UTF-8, trailing blanks included.
+    [[nodiscard]] std::string rowText(int row) const;
+
+    friend bool operator==(const Screen&, const Screen&) = default;
+
+private:
+    static constexpr int index(int column, int row) { return (row - 1) * kColumns + (column - 1); }
+    void scrollUp();
+
+    std::array<Cell, kColumns * kRows> cells_{};
+    int column_ = 1;
+    int row_ = 1;
+    Colour foreground_ = Colour::LightGrey;
+    Colour background_ = Colour::Black;
+};
+
+// Decodes one UTF-8 character from the front of text, advancing it.
+// A malformed byte gives U+FFFD and is skipped alone.
+char32_t takeUtf8(std::string_view& text);
+
+// Appends the UTF-8 form of ch to out.
+void appendUtf8(std::string& out, char32_t ch);
+
+// The number of characters (cells) in a UTF-8 text.
+constexpr std::size_t cellCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
+            ++count;
+        }
+    }
+    return count;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <termios.h>
+
+#include "console/display.hpp"
+#include "console/screen.hpp"
+
+// Thrown when the terminal can no longer be written to.
+class OutputClosed : public std::runtime_error {
+public:
+    OutputClosed() : std::runtime_error("the terminal output has closed") {}
+};
+
+// The real terminal: raw key input without echo, painting the screen model
+// as escape sequences (only the cells that changed, one write per frame), the
+// bell, window sizes, suspend and resume, and the terminal's modes restored
+// however the program ends. Only one may exist at a time.
+class Terminal final : public Display {
+public:
+    Terminal(int inputFd, int outputFd);
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    void show(const Screen& screen) override;
+    Key readKey(const Screen& screen) override;
+    void playTone(int hertz, int milliseconds) override;
+
+    // Leaves the cursor below the drawn screen, for an end that is not the
+    // exit screen, so that what comes next does not write over it.
+    void moveBelowScreen();
+
+private:
+    void enterRawMode();
+    void leaveRawMode();
+    void handleEvents(const Screen& screen);
+    void suspend(const Screen& screen);
+    void readWindowSize();
+    [[nodiscard]] bool windowFits() const;
+    void paint(const Screen& screen);
+    void paintNotice();
+    void appendCursorMove(int column, int row);
+    void appendColours(Colour foreground, Colour background);
+    void send(std::string_view bytes);
+    [[nodiscard]] bool fillInput(int timeoutMs);
+
+    int in_;
+    int out_;
+    bool inputIsTerminal_;
+    bool outputIsTerminal_;
+    bool linuxConsole_ = false;
+    termios saved_{};
+
+    int windowColumns_ = Screen::kColumns;
+    int windowRows_ = Screen::kRows;
+
+    // What the terminal shows now; valid only while frontValid_.
+    Screen front_;
+    bool frontValid_ = false;
+    bool noticeShown_ = false;
+    int cursorColumn_ = 0;  // where the terminal's cursor is, 0 when unknown
+    int cursorRow_ = 0;
+    Colour shownForeground_ = Colour::LightGrey;
+    Colour shownBackground_ = Colour::Black;
+    bool coloursKnown_ = false;
+    std::string frame_;
+
+    std::array<unsigned char, 256> input_{};
+    std::size_t inputStart_ = 0;
+    std::size_t inputEnd_ = 0;
+    bool inputEnded_ = false;
+};

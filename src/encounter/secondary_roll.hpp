@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "console/fixed_list.hpp"
+#include "encounter/encounter_table.hpp"
+
+class RandomSource;
+
+// One table row shared between a few entries of a kind, split by a roll of
+// its own. rollSize 0 means a single row and no roll at all.
+struct SecondaryRoll {
+    std::string_view name;  // the member keys joined by " / "
+    int rollSize = 100;
+    FixedList<TableRow, 7> rows;
+};
+
+// The entry a secondary roll picks, drawing its roll from the source.
+[[nodiscard]] const EncounterEntry& pickEntry(const SecondaryRoll& roll, RandomSource& random);

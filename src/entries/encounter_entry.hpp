@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/fixed_list.hpp"
+
+enum class EntryKind : std::uint8_t { Standard, Redirect };
+
+inline constexpr std::size_t kMaxBodyLines = 21;
+using BodyLines = FixedList<std::string_view, kMaxBodyLines>;
+
+// One thing that can be met: a title line (category, number appearing, name)
+// and body lines, or for a Redirect a single text that points elsewhere.
+struct EncounterEntry {
+    std::string_view key;
+    EntryKind kind = EntryKind::Standard;
+    std::string_view categoryText;
+    std::uint16_t countMin = 0;  // both 0: no number appearing
+    std::uint16_t countMax = 0;
+    std::string_view nameText;   // empty: a space and the key without its " #n"
+    bool blankAfterTitle = true;
+    BodyLines bodyLines;
+    std::string_view redirectText;
+
+    [[nodiscard]] constexpr bool showsNumber() const { return countMax != 0; }
+};
+
+// The key without the " #n" that sets apart entries sharing a name.
+[[nodiscard]] constexpr std::string_view baseName(std::string_view key)
+{
+    const auto mark = key.rfind(" #");
+    return mark == std::string_view::npos ? key : key.substr(0, mark);
+}

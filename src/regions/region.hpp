@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+struct EncounterTable;
+struct Region;
+
+// A kind of ground or place on a region menu, with its encounter check.
+struct SubArea {
+    char key = 'a';
+    std::string_view label;
+    int encounterChance = 0;
+    std::string_view banner;
+    const EncounterTable* table = nullptr;
+    bool rerollSkipsCheck = false;  // l on the encounter screen rolls the table again at once
+};
+
+enum class MenuLineKind : std::uint8_t { Item, Link, Heading, Text, Blank };
+
+// One row of a region menu below its title.
+struct MenuLine {
+    MenuLineKind kind = MenuLineKind::Blank;
+    const SubArea* subArea = nullptr;      // Item
+    char key = 0;                          // Link
+    std::string_view text;                 // Link label, Heading, Text
+    const Region* opensRegion = nullptr;   // Link
+
+    [[nodiscard]] constexpr char itemKey() const { return kind == MenuLineKind::Item ? subArea->key : key; }
+    [[nodiscard]] constexpr std::string_view itemLabel() const
+    {
+        return kind == MenuLineKind::Item ? subArea->label : text;
+    }
+    [[nodiscard]] constexpr bool isChoice() const
+    {
+        return kind == MenuLineKind::Item || kind == MenuLineKind::Link;
+    }
+};
+
+constexpr MenuLine item(const SubArea& subArea) { return {.kind = MenuLineKind::Item, .subArea = &subArea}; }
+constexpr MenuLine link(char key, std::string_view label, const Region& region)
+{
+    return {.kind = MenuLineKind::Link, .key = key, .text = label, .opensRegion = &region};
+}
+constexpr MenuLine heading(std::string_view text) { return {.kind = MenuLineKind::Heading, .text = text}; }
+constexpr MenuLine text(std::string_view text) { return {.kind = MenuLineKind::Text, .text = text}; }
+constexpr MenuLine blank() { return {}; }
+
+// One of the ten lands of the main menu.
+struct Region {
+    char key = 'a';
+    std::string_view mainMenuLabel;
+    std::string_view title;
+    std::span<const MenuLine> menuLines;
+};
