@@ -31,6 +31,9 @@ std::optional<DecodedKey> decodeUtf8(std::span<const unsigned char> bytes, bool 
     if (length == 0) {
         return DecodedKey{kUnlistedKey, 1};
     }
+    if (length == 1) {
+        return DecodedKey{bytes[0], 1};
+    }
     char32_t ch = bytes[0] & (0xFFU >> (length + 1));
     for (std::size_t i = 1; i < length; ++i) {
         if (i >= bytes.size()) {

@@ -255,6 +255,7 @@ constexpr TableRow kDuneSeaRows[] = {
 constexpr TableRow kMirrorOfFireRows[] = {
     {1, 3, entry("Traps")},
     {4, 25, entry("Natural Hazards")},
+    {19, 25, entry("Oasis")},  // inside Natural Hazards, which takes these rolls
     {26, 35, entry("Grave Site or Tomb")},
     {36, 41, entry("Ruins")},
     {42, 42, entry("Wild Camels")},
@@ -274,6 +275,7 @@ constexpr TableRow kMirrorOfFireRows[] = {
     {77, 79, secondary("Prelaz Bic young / Prelaz Bic mature / Prelaz Bic old")},
     {80, 85, entry("Sand Devil")},
     {86, 89, entry("Other Beings")},
+    {90, 89, secondary("Sand Devil young / Sand Devil mature / Sand Devil old")},  // holds no roll
     {90, 94, entry("The Razarac")},
     {95, 100, entry("Other Beings")},
 };

@@ -37,7 +37,10 @@ constexpr TableRow kTheTowerRows[] = {
     {1, 15, entry("Servants")},
     {16, 25, entry("Soldiers #3")},
     {26, 45, entry("Soldiers #4")},
-    // 46-60: nothing
+    // 46-65: nothing
+    // Rows above the roll of 1-60: they never come up.
+    {66, 75, entry("Soldiers #2")},
+    {76, 80, entry("Esquires")},
 };
 
 // d: Sarn Erech town 1/2 miles or 1 hour one roll
