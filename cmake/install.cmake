@@ -1,0 +1,3 @@
+# Installation and packaging.
+include(GNUInstallDirs)
+install(TARGETS encounters RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
