@@ -72,34 +72,6 @@ void install(int signal, void (*handler)(int))
     ::sigaction(signal, &action, nullptr);
 }
 
-// PC colour numbers in ANSI order: PC 1 is blue (ANSI 4), PC 4 red (ANSI 1).
-constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-int ansiForeground(Colour colour)
-{
-    const int pc = static_cast<int>(colour);
-    return (pc < 8 ? 30 : 90) + kAnsiOfPc[pc % 8];
-}
-
-int ansiBackground(Colour colour)
-{
-    const int pc = static_cast<int>(colour);
-    return (pc < 8 ? 40 : 100) + kAnsiOfPc[pc % 8];
-}
-
-void appendNumber(std::string& out, int number)
-{
-    char digits[12];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    while (count > 0) {
-        out += digits[--count];
-    }
-}
-
 void sleepMilliseconds(int milliseconds)
 {
     timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
@@ -232,74 +204,12 @@ void Terminal::send(std::string_view bytes)
     }
 }
 
-void Terminal::appendCursorMove(int column, int row)
-{
-    if (column == cursorColumn_ && row == cursorRow_) {
-        return;
-    }
-    frame_ += "\x1b[";
-    appendNumber(frame_, row);
-    if (column != 1) {
-        frame_ += ';';
-        appendNumber(frame_, column);
-    }
-    frame_ += 'H';
-    cursorColumn_ = column;
-    cursorRow_ = row;
-}
-
-void Terminal::appendColours(Colour foreground, Colour background)
-{
-    const bool foregroundChanges = !coloursKnown_ || foreground != shownForeground_;
-    const bool backgroundChanges = !coloursKnown_ || background != shownBackground_;
-    if (!foregroundChanges && !backgroundChanges) {
-        return;
-    }
-    frame_ += "\x1b[";
-    if (foregroundChanges) {
-        appendNumber(frame_, ansiForeground(foreground));
-    }
-    if (foregroundChanges && backgroundChanges) {
-        frame_ += ';';
-    }
-    if (backgroundChanges) {
-        appendNumber(frame_, ansiBackground(background));
-    }
-    frame_ += 'm';
-    shownForeground_ = foreground;
-    shownBackground_ = background;
-    coloursKnown_ = true;
-}
-
 void Terminal::paint(const Screen& screen)
 {
     frame_.clear();
-    if (!frontValid_) {
-        // Start from a known terminal: everything cleared in its own colours.
-        frame_ += "\x1b[0m\x1b[2J";
-        coloursKnown_ = false;
-        cursorColumn_ = 0;
-        cursorRow_ = 0;
-    }
-    for (int row = 1; row <= Screen::kRows; ++row) {
-        for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& cell = screen.at(column, row);
-            if (frontValid_ && cell == front_.at(column, row)) {
-                continue;
-            }
-            appendCursorMove(column, row);
-            appendColours(cell.foreground, cell.background);
-            appendUtf8(frame_, cell.ch);
-            ++cursorColumn_;
-        }
-    }
-    appendCursorMove(screen.cursorColumn(), screen.cursorRow());
-    front_ = screen;
-    frontValid_ = true;
+    painter_.paint(screen, frame_);
     noticeShown_ = false;
-    if (!frame_.empty()) {
-        send(frame_);
-    }
+    send(frame_);
 }
 
 void Terminal::paintNotice()
@@ -310,12 +220,12 @@ void Terminal::paintNotice()
     frame_.clear();
     frame_ += "\x1b[0m\x1b[2J\x1b[H";
     frame_ += "Window too small: ";
-    appendNumber(frame_, windowColumns_);
+    appendDecimal(frame_, windowColumns_);
     frame_ += " x ";
-    appendNumber(frame_, windowRows_);
+    appendDecimal(frame_, windowRows_);
     frame_ += ".\r\nPlease make it at least 80 x 25.";
     send(frame_);
-    frontValid_ = false;
+    painter_.invalidate();
     noticeShown_ = true;
 }
 
@@ -326,9 +236,9 @@ void Terminal::playTone(int hertz, int milliseconds)
         // The Linux console keeps a bell pitch and length for every program
         // after this one, so its defaults go back right after the bell.
         frame_ += "\x1b[10;";
-        appendNumber(frame_, hertz);
+        appendDecimal(frame_, hertz);
         frame_ += "]\x1b[11;";
-        appendNumber(frame_, milliseconds);
+        appendDecimal(frame_, milliseconds);
         frame_ += "]\a\x1b[10]\x1b[11]";
     } else {
         frame_ += '\a';
@@ -347,7 +257,7 @@ void Terminal::suspend(const Screen& screen)
     install(SIGTSTP, onEventSignal);
     enterRawMode();
     gSignal.resumed = 0;
-    frontValid_ = false;
+    painter_.invalidate();
     noticeShown_ = false;
     readWindowSize();
     show(screen);
@@ -366,7 +276,7 @@ void Terminal::handleEvents(const Screen& screen)
         // Stopped and continued from outside: modes and screen may be lost.
         gSignal.resumed = 0;
         enterRawMode();
-        frontValid_ = false;
+        painter_.invalidate();
         noticeShown_ = false;
         show(screen);
     }
@@ -376,7 +286,7 @@ void Terminal::handleEvents(const Screen& screen)
         const int oldRows = windowRows_;
         readWindowSize();
         if (windowColumns_ != oldColumns || windowRows_ != oldRows) {
-            frontValid_ = false;
+            painter_.invalidate();
             noticeShown_ = false;
             show(screen);
         }

@@ -6,6 +6,7 @@
 #include <termios.h>
 
 #include "console/display.hpp"
+#include "console/frame_painter.hpp"
 #include "console/screen.hpp"
 
 // Thrown when the terminal can no longer be written to.
@@ -42,8 +43,6 @@ private:
     [[nodiscard]] bool windowFits() const;
     void paint(const Screen& screen);
     void paintNotice();
-    void appendCursorMove(int column, int row);
-    void appendColours(Colour foreground, Colour background);
     void send(std::string_view bytes);
     [[nodiscard]] bool fillInput(int timeoutMs);
 
@@ -57,16 +56,9 @@ private:
     int windowColumns_ = Screen::kColumns;
     int windowRows_ = Screen::kRows;
 
-    // What the terminal shows now; valid only while frontValid_.
-    Screen front_;
-    bool frontValid_ = false;
+    FramePainter painter_;
     bool noticeShown_ = false;
-    int cursorColumn_ = 0;  // where the terminal's cursor is, 0 when unknown
-    int cursorRow_ = 0;
-    Colour shownForeground_ = Colour::LightGrey;
-    Colour shownBackground_ = Colour::Black;
-    bool coloursKnown_ = false;
-    std::string frame_;
+    std::string frame_;  // one frame, sent in one write
 
     std::array<unsigned char, 256> input_{};
     std::size_t inputStart_ = 0;
