@@ -77,6 +77,7 @@ inline constexpr std::string_view kOrcLeaderGear =
 // Females and Imps: the lair's young and its females do not fight.
 inline constexpr std::string_view kNonCombatant = "Non-combatant.";
 
+// Other Beasts and Other Beings both leave the choice to the referee.
 inline constexpr std::string_view kRefereesChoice =
     "The referee's choice: pick whatever fits the land and the party's deeds.";
 
