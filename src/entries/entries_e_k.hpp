@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "entries/encounter_entry.hpp"
+#include "entries/entries_a_d.hpp"
 
 namespace entries_e_k {
 
@@ -44,18 +47,22 @@ inline constexpr std::string_view kHonnin[] = {
     "spells lose much of their power.",
 };
 
-// Remarks on old sites. Dunnish Site shows the same five lines; Gondorian Site
-// indents the fifth by one space, so that line is kept with its space and the
-// plain form is taken from it.
-inline constexpr std::string_view kSiteRemarks[] = {
-    "Sites are places not marked on most maps: old dwellings, forts, shrines,",
-    "barrows, standing stones or ruins, most long abandoned and half forgotten.",
-    "Many lie overgrown in the wild, others are buried under later towns and",
-    "villages, whose folk may have built over them with stones taken from them.",
-};
-inline constexpr std::string_view kSiteRemarkIndented =
-    " Roll or choose what is left there; some are still used or guarded.";
-inline constexpr std::string_view kSiteRemarkPlain = kSiteRemarkIndented.substr(1);
+// Gondorian Site shows the five remarks on old sites of Dunnish Site, the
+// fifth indented by one space; the indented line is made from Dunnish Site's.
+template <std::size_t N>
+constexpr std::array<char, N + 1> indentedByOne(std::string_view line)
+{
+    std::array<char, N + 1> chars{};
+    chars[0] = ' ';
+    for (std::size_t i = 0; i < N; ++i) {
+        chars[i + 1] = line[i];
+    }
+    return chars;
+}
+inline constexpr auto kOldSiteCellarsIndentedChars =
+    indentedByOne<entries_a_d::kOldSiteCellars.size()>(entries_a_d::kOldSiteCellars);
+inline constexpr std::string_view kOldSiteCellarsIndented{kOldSiteCellarsIndentedChars.data(),
+                                                          kOldSiteCellarsIndentedChars.size()};
 
 // The two Gorcrows entries are one bird and differ only in speed.
 constexpr BodyLines gorcrowsBody(std::string_view speedLine)
@@ -430,11 +437,11 @@ inline constexpr EncounterEntry kEntriesEToK[] = {
      .categoryText = "Sites or Things, ",
      .countMin = 6,
      .countMax = 48,
-     .bodyLines = {entries_e_k::kSiteRemarks[0],
-                   entries_e_k::kSiteRemarks[1],
-                   entries_e_k::kSiteRemarks[2],
-                   entries_e_k::kSiteRemarks[3],
-                   entries_e_k::kSiteRemarkIndented,
+     .bodyLines = {entries_a_d::kOldSiteUnmapped,
+                   entries_a_d::kOldSiteAbandoned,
+                   entries_a_d::kOldSiteAge,
+                   entries_a_d::kOldSiteBuried,
+                   entries_e_k::kOldSiteCellarsIndented,
                    "",
                    "This site belongs to Gondor, the South Kingdom founded by the Dunedain.",
                    "Gondor still claims these lands, and its soldiers may watch over the place."}},
