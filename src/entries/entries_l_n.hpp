@@ -15,6 +15,9 @@ consteval BodyLines gnatsStatsWith(std::string_view note)
     for (const EncounterEntry& entry : kEntriesEToK) {
         if (entry.key == "Gnats") {
             const BodyLines& gnats = entry.bodyLines;
+            if (gnats.size() != 8) {
+                throw "Gnats should be a creature block and one note";
+            }
             return {gnats[0], gnats[1], gnats[2], gnats[3], gnats[4], gnats[5], gnats[6], note};
         }
     }
