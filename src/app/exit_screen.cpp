@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "console/console.hpp"
 #include "app/program.hpp"
+#include "console/console.hpp"
 
 namespace {
 

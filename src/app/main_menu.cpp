@@ -1,6 +1,6 @@
+#include "app/program.hpp"
 #include "console/command_bar.hpp"
 #include "console/console.hpp"
-#include "app/program.hpp"
 #include "regions/region_catalogue.hpp"
 #include "regions/region_menu.hpp"
 

@@ -25,7 +25,10 @@ void showBar(Console& console, std::string_view bar)
 
 }  // namespace
 
-void showMenuBar(Console& console) { showBar(console, kMenuBar); }
+void showMenuBar(Console& console)
+{
+    showBar(console, kMenuBar);
+}
 
 void showRerollBar(Console& console)
 {

@@ -6,9 +6,13 @@
 #include "entries/entry_catalogue.hpp"
 
 // A row target naming an entry by key, checked while compiling.
-consteval RowTarget entry(std::string_view key) { return {.entry = &entryByKey(key)}; }
+consteval RowTarget entry(std::string_view key)
+{
+    return {.entry = &entryByKey(key)};
+}
 
 // Every secondary roll, in catalogue order.
+// clang-format off
 inline constexpr SecondaryRoll kSecondaryRollCatalogue[] = {
     {.name = "Bandits / Brigands",
      .rollSize = 100,
@@ -205,6 +209,7 @@ inline constexpr SecondaryRoll kSecondaryRollCatalogue[] = {
          {50, 100, entry("Grain Carriers")},
      }},
 };
+// clang-format on
 
 // A row target naming a secondary roll by name, checked while compiling.
 consteval RowTarget secondary(std::string_view name)

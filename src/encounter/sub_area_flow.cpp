@@ -25,7 +25,7 @@ void runSubArea(Console& console, RandomSource& random, const SubArea& subArea)
         switch (state) {
         case FlowState::Check:
             state = static_cast<int>(random.roll(100)) <= subArea.encounterChance ? FlowState::Encounter
-                                                                                 : FlowState::NoEncounter;
+                                                                                  : FlowState::NoEncounter;
             break;
         case FlowState::NoEncounter:
             if (showNoEncounterScreen(console, subArea) != kRerollKey) {

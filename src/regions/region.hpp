@@ -22,10 +22,10 @@ enum class MenuLineKind : std::uint8_t { Item, Link, Heading, Text, Blank };
 // One row of a region menu below its title.
 struct MenuLine {
     MenuLineKind kind = MenuLineKind::Blank;
-    const SubArea* subArea = nullptr;      // Item
-    char key = 0;                          // Link
-    std::string_view text;                 // Link label, Heading, Text
-    const Region* opensRegion = nullptr;   // Link
+    const SubArea* subArea = nullptr;     // Item
+    char key = 0;                         // Link
+    std::string_view text;                // Link label, Heading, Text
+    const Region* opensRegion = nullptr;  // Link
 
     [[nodiscard]] constexpr char itemKey() const { return kind == MenuLineKind::Item ? subArea->key : key; }
     [[nodiscard]] constexpr std::string_view itemLabel() const
@@ -38,14 +38,26 @@ struct MenuLine {
     }
 };
 
-constexpr MenuLine item(const SubArea& subArea) { return {.kind = MenuLineKind::Item, .subArea = &subArea}; }
+constexpr MenuLine item(const SubArea& subArea)
+{
+    return {.kind = MenuLineKind::Item, .subArea = &subArea};
+}
 constexpr MenuLine link(char key, std::string_view label, const Region& region)
 {
     return {.kind = MenuLineKind::Link, .key = key, .text = label, .opensRegion = &region};
 }
-constexpr MenuLine heading(std::string_view text) { return {.kind = MenuLineKind::Heading, .text = text}; }
-constexpr MenuLine text(std::string_view text) { return {.kind = MenuLineKind::Text, .text = text}; }
-constexpr MenuLine blank() { return {}; }
+constexpr MenuLine heading(std::string_view text)
+{
+    return {.kind = MenuLineKind::Heading, .text = text};
+}
+constexpr MenuLine text(std::string_view text)
+{
+    return {.kind = MenuLineKind::Text, .text = text};
+}
+constexpr MenuLine blank()
+{
+    return {};
+}
 
 // One of the ten lands of the main menu.
 struct Region {

@@ -4,6 +4,8 @@
 
 #include "tables/tables.hpp"
 
+// The catalogue is laid out like the menus it draws.
+// clang-format off
 namespace {
 
 // Eryn Vorn, Black Wood and Rast Vorn!
@@ -535,8 +537,11 @@ constexpr std::array<Region, 10> kRegions{{
     {.key = 'j', .mainMenuLabel = "Rohan;", .title = "Rohan!", .menuLines = kRohanMenuLines},
 }};
 
+// clang-format on
+
 const Region* findRegion(char key)
 {
-    const auto* found = std::find_if(kRegions.begin(), kRegions.end(), [key](const Region& r) { return r.key == key; });
+    const auto* found =
+        std::find_if(kRegions.begin(), kRegions.end(), [key](const Region& r) { return r.key == key; });
     return found == kRegions.end() ? nullptr : found;
 }

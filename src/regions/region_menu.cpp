@@ -1,9 +1,9 @@
 #include "regions/region_menu.hpp"
 
+#include "app/program.hpp"
 #include "console/command_bar.hpp"
 #include "console/console.hpp"
 #include "encounter/sub_area_flow.hpp"
-#include "app/program.hpp"
 #include "regions/region.hpp"
 
 namespace {

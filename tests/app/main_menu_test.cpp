@@ -104,8 +104,8 @@ TEST(ExitScreen, ZeroEndsAtOnceWithStatusZero)
         EXPECT_LE(cellCount(trimmedRow(screen, row)), 72U) << "row " << row;
     }
     const std::pair<int, Colour> colours[] = {
-        {1, Colour::White}, {2, Colour::White}, {3, Colour::White}, {5, Colour::Blue},  {7, Colour::Blue},
-        {8, Colour::Blue},  {10, Colour::Blue}, {12, Colour::Red},  {14, Colour::Red},  {15, Colour::Red},
+        {1, Colour::White}, {2, Colour::White},  {3, Colour::White}, {5, Colour::Blue}, {7, Colour::Blue},
+        {8, Colour::Blue},  {10, Colour::Blue},  {12, Colour::Red},  {14, Colour::Red}, {15, Colour::Red},
         {16, Colour::Red},  {21, Colour::Green}, {22, Colour::Blue},
     };
     for (const auto& [row, colour] : colours) {

@@ -42,10 +42,11 @@ TEST_P(CommandBarTest, DrawsSeventySevenColumnsOfYellowOnBlue)
     EXPECT_EQ(screen.background(), Colour::Black);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bars, CommandBarTest,
-    ::testing::Values(BarCase{"menu", showMenuBar, "Commands: 0 » EXiT", 2, Colour::Yellow},
-                      BarCase{"reroll", showRerollBar, "Commands: 0 » EXiT     l » Reroll", 3, Colour::LightRed}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bars, CommandBarTest,
+                         ::testing::Values(BarCase{"menu", showMenuBar, "Commands: 0 » EXiT", 2,
+                                                   Colour::Yellow},
+                                           BarCase{"reroll", showRerollBar,
+                                                   "Commands: 0 » EXiT     l » Reroll", 3, Colour::LightRed}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

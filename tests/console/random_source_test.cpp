@@ -1,7 +1,7 @@
 #include "console/random_source.hpp"
 
-#include <array>
 #include <gtest/gtest.h>
+#include <array>
 
 TEST(RandomSource, DegenerateRanges)
 {

@@ -95,17 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
         // check roll, then table roll, then the entry's number
         FlowCase{"RollEqualToChanceMeets", &kChance40, U"x", {40, 5, 1}, {Encounter}, 0},
         FlowCase{"RollAboveChanceMisses", &kChance40, U"x", {41}, {NoEncounter}, 1},
-        FlowCase{"LOnNoEncounterForcesEncounterWithoutCheck", &kChance40, U"lx", {77, 14}, {NoEncounter, Encounter},
+        FlowCase{"LOnNoEncounterForcesEncounterWithoutCheck",
+                 &kChance40,
+                 U"lx",
+                 {77, 14},
+                 {NoEncounter, Encounter},
                  1},
         FlowCase{"UpperLEndsNoEncounter", &kChance40, U"L", {90}, {NoEncounter}, 1},
         FlowCase{"ZeroEndsNoEncounter", &kChance40, U"0", {90}, {NoEncounter}, 1},
         FlowCase{"ZeroEndsEncounter", &kChance40, U"0", {1, 15}, {Encounter}, 0},
         FlowCase{"UpperLEndsEncounter", &kChance40, U"L", {1, 15}, {Encounter}, 0},
-        FlowCase{"LOnEncounterChecksAgain", &kChance40, U"llx", {1, 15, 99, 12}, {Encounter, NoEncounter, Encounter},
+        FlowCase{"LOnEncounterChecksAgain",
+                 &kChance40,
+                 U"llx",
+                 {1, 15, 99, 12},
+                 {Encounter, NoEncounter, Encounter},
                  1},
         FlowCase{"GapDrawsNothingMore", &kChance40, U"lx", {2, 11, 3, 12}, {Encounter, Encounter}, 0},
-        FlowCase{"RerollSkipsCheck", &kSkipsCheck, U"lllx", {20, 1, 1, 15, 11, 13}, {Encounter, Encounter, Encounter, Encounter}, 0},
-        FlowCase{"RerollSkipsCheckStillChecksFirst", &kSkipsCheck, U"lx", {21, 14}, {NoEncounter, Encounter}, 1}),
+        FlowCase{"RerollSkipsCheck",
+                 &kSkipsCheck,
+                 U"lllx",
+                 {20, 1, 1, 15, 11, 13},
+                 {Encounter, Encounter, Encounter, Encounter},
+                 0},
+        FlowCase{
+            "RerollSkipsCheckStillChecksFirst", &kSkipsCheck, U"lx", {21, 14}, {NoEncounter, Encounter}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoEncounterScreen, RowsColoursAndTone)
@@ -115,10 +129,9 @@ TEST(NoEncounterScreen, RowsColoursAndTone)
     Console console(display);
     EXPECT_EQ(showNoEncounterScreen(console, kChance40), U'x');
     const Screen& screen = display.shown();
-    EXPECT_EQ(rows(screen, 1, 6),
-              (std::vector<std::string>{"Commands: 0 » EXiT     l » Reroll", "",
-                                        "After 3 miles or 3 hours someone see..", "",
-                                        "No encounters any more at this moment", ""}));
+    EXPECT_EQ(rows(screen, 1, 6), (std::vector<std::string>{"Commands: 0 » EXiT     l » Reroll", "",
+                                                            "After 3 miles or 3 hours someone see..", "",
+                                                            "No encounters any more at this moment", ""}));
     EXPECT_EQ(screen.at(1, 3).foreground, Colour::Yellow);
     EXPECT_EQ(screen.at(1, 5).foreground, Colour::Blue);
     EXPECT_EQ(screen.at(37, 5).foreground, Colour::Blue);
@@ -175,7 +188,8 @@ TEST(EncounterScreen, RowsAboveTheRollSizeNeverComeUp)
     static constexpr EncounterEntry kHigh{.key = "High", .categoryText = "Tests, "};
     static constexpr TableRow kRows[] = {{1, 60, {.entry = &kLow}}, {61, 80, {.entry = &kHigh}}};
     static constexpr EncounterTable kTable{.rollSize = 60, .rows = kRows};
-    static constexpr SubArea kSubArea{.key = 'c', .encounterChance = 60, .banner = "After..", .table = &kTable};
+    static constexpr SubArea kSubArea{
+        .key = 'c', .encounterChance = 60, .banner = "After..", .table = &kTable};
     ScriptedDisplay display(U"x");
     ScriptedRandom random{60};
     Console console(display);

@@ -4,8 +4,8 @@
 
 #include "console/command_bar.hpp"
 #include "encounter/secondary_roll_catalogue.hpp"
-#include "entries/encounter_entry.hpp"
 #include "encounter/sub_area_flow.hpp"
+#include "entries/encounter_entry.hpp"
 #include "support/catalogue_walk.hpp"
 #include "support/scripted.hpp"
 
@@ -17,7 +17,10 @@ struct PickCase {
     const char* picks;
 };
 
-std::ostream& operator<<(std::ostream& out, const PickCase& c) { return out << c.roll << " @ " << c.drawn; }
+std::ostream& operator<<(std::ostream& out, const PickCase& c)
+{
+    return out << c.roll << " @ " << c.drawn;
+}
 
 class SplitPoints : public ::testing::TestWithParam<PickCase> {};
 
@@ -35,32 +38,32 @@ TEST_P(SplitPoints, PickTheEntryOfTheRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitPoints,
-    ::testing::Values(PickCase{"Bats / Grey Flyers", 49, "Bats"}, PickCase{"Bats / Grey Flyers", 50, "Grey Flyers"},
-                      PickCase{"Nagoz / Herumor", 74, "Nagoz"}, PickCase{"Nagoz / Herumor", 75, "Herumor"},
-                      PickCase{"Officers / Bodyguards", 24, "Officers"},
-                      PickCase{"Officers / Bodyguards", 25, "Bodyguards"},
-                      PickCase{"Arnathrach / Nathrach / Mars Adders", 10, "Arnathrach"},
-                      PickCase{"Arnathrach / Nathrach / Mars Adders", 11, "Nathrach"},
-                      PickCase{"Arnathrach / Nathrach / Mars Adders", 50, "Nathrach"},
-                      PickCase{"Arnathrach / Nathrach / Mars Adders", 51, "Mars Adders"},
-                      PickCase{"Mars Adders / Nathrach", 49, "Mars Adders"},
-                      PickCase{"Mars Adders / Nathrach", 50, "Nathrach"},
-                      PickCase{"Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
-                               75, "Neekerbreeker"},
-                      PickCase{"Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
-                               76, "Morgai Flies"},
-                      PickCase{"Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
-                               85, "Morgai Flies"},
-                      PickCase{"Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
-                               86, "Mosquitos"},
-                      PickCase{"Golden Eagles / Red Eagles / Verrin Eagle / hawk / Screaming Harriers", 60,
-                               "Verrin Eagle"},
-                      PickCase{"Golden Eagles / Red Eagles / Verrin Eagle / hawk / Screaming Harriers", 61, "hawk"},
-                      PickCase{"Black Bears #4 / Dappled Deers / Fen Boars", 33, "Black Bears #4"},
-                      PickCase{"Black Bears #4 / Dappled Deers / Fen Boars", 34, "Dappled Deers"},
-                      PickCase{"Black Bears #4 / Dappled Deers / Fen Boars", 67, "Fen Boars"},
-                      PickCase{"Large Wels", 1, "Large Wels"}, PickCase{"Large Wels", 49, "Large Wels"},
-                      PickCase{"Large Wels", 50, "Large Wels"}, PickCase{"Large Wels", 100, "Large Wels"}));
+    ::testing::Values(
+        PickCase{"Bats / Grey Flyers", 49, "Bats"}, PickCase{"Bats / Grey Flyers", 50, "Grey Flyers"},
+        PickCase{"Nagoz / Herumor", 74, "Nagoz"}, PickCase{"Nagoz / Herumor", 75, "Herumor"},
+        PickCase{"Officers / Bodyguards", 24, "Officers"},
+        PickCase{"Officers / Bodyguards", 25, "Bodyguards"},
+        PickCase{"Arnathrach / Nathrach / Mars Adders", 10, "Arnathrach"},
+        PickCase{"Arnathrach / Nathrach / Mars Adders", 11, "Nathrach"},
+        PickCase{"Arnathrach / Nathrach / Mars Adders", 50, "Nathrach"},
+        PickCase{"Arnathrach / Nathrach / Mars Adders", 51, "Mars Adders"},
+        PickCase{"Mars Adders / Nathrach", 49, "Mars Adders"},
+        PickCase{"Mars Adders / Nathrach", 50, "Nathrach"},
+        PickCase{"Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
+                 75, "Neekerbreeker"},
+        PickCase{"Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
+                 76, "Morgai Flies"},
+        PickCase{"Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
+                 85, "Morgai Flies"},
+        PickCase{"Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
+                 86, "Mosquitos"},
+        PickCase{"Golden Eagles / Red Eagles / Verrin Eagle / hawk / Screaming Harriers", 60, "Verrin Eagle"},
+        PickCase{"Golden Eagles / Red Eagles / Verrin Eagle / hawk / Screaming Harriers", 61, "hawk"},
+        PickCase{"Black Bears #4 / Dappled Deers / Fen Boars", 33, "Black Bears #4"},
+        PickCase{"Black Bears #4 / Dappled Deers / Fen Boars", 34, "Dappled Deers"},
+        PickCase{"Black Bears #4 / Dappled Deers / Fen Boars", 67, "Fen Boars"},
+        PickCase{"Large Wels", 1, "Large Wels"}, PickCase{"Large Wels", 49, "Large Wels"},
+        PickCase{"Large Wels", 50, "Large Wels"}, PickCase{"Large Wels", 100, "Large Wels"}));
 
 TEST(SecondaryRolls, EveryRollPicksItsFirstAndLastRowAtTheEnds)
 {

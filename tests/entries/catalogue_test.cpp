@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "encounter/secondary_roll_catalogue.hpp"
 #include "console/screen.hpp"
+#include "encounter/secondary_roll_catalogue.hpp"
 #include "entries/entry_catalogue.hpp"
 #include "support/catalogue_walk.hpp"
 

@@ -45,28 +45,30 @@ TEST_P(GivenInFull, FillsTheRowsFromRowThree)
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, GivenInFull,
-    ::testing::Values(
-        GivenEntry{"Baboons",
-                   7,
-                   {"Animals, 7 Baboons", "", "Level 3", "Size is small-medium,", "Speed is MD/FA,", "Hits are 50",
-                    "AT is No/3", "DB is 35", "Attacks are 40SBi/45SGr/-", "Aggressive."}},
-        GivenEntry{"Bandits",
-                   6,
-                   {"Other Men, 6 Bandits", "", "Level 3", "Hits are 30", "AT is Sl/10", "DB is 20",
-                    "Attacks are melee 30ls and missle 30ls", "Movement is 5",
-                    "Use tactics to surround robbered. Usually leader is higher level and",
-                    "use better weapons and armor than others"}},
-        GivenEntry{"Cave animals",
-                   0,
-                   {"Animals,  Cave animals", "",
-                    "Cave animals will tkae the form of normal animal encounters outside."}},
-        GivenEntry{"Hut/Shieling",
-                   0,
-                   {"Settlements Etc,  Hut/Shieling", "Somebodys Hut. Maybe there are somebody or someone living."}},
-        GivenEntry{"Gnats",
-                   281,
-                   {"Animals, 281 Gnats", "", "Level 0", "Size is tiny,", "Speed is FA/MD,", "Hits are 1", "AT is No/1",
-                    "DB is 40", "Attacks are 10TBi/disease/-", "Nocturnal. Carry Weeping Fever."}}),
+    ::testing::Values(GivenEntry{"Baboons",
+                                 7,
+                                 {"Animals, 7 Baboons", "", "Level 3", "Size is small-medium,",
+                                  "Speed is MD/FA,", "Hits are 50", "AT is No/3", "DB is 35",
+                                  "Attacks are 40SBi/45SGr/-", "Aggressive."}},
+                      GivenEntry{"Bandits",
+                                 6,
+                                 {"Other Men, 6 Bandits", "", "Level 3", "Hits are 30", "AT is Sl/10",
+                                  "DB is 20", "Attacks are melee 30ls and missle 30ls", "Movement is 5",
+                                  "Use tactics to surround robbered. Usually leader is higher level and",
+                                  "use better weapons and armor than others"}},
+                      GivenEntry{"Cave animals",
+                                 0,
+                                 {"Animals,  Cave animals", "",
+                                  "Cave animals will tkae the form of normal animal encounters outside."}},
+                      GivenEntry{"Hut/Shieling",
+                                 0,
+                                 {"Settlements Etc,  Hut/Shieling",
+                                  "Somebodys Hut. Maybe there are somebody or someone living."}},
+                      GivenEntry{"Gnats",
+                                 281,
+                                 {"Animals, 281 Gnats", "", "Level 0", "Size is tiny,", "Speed is FA/MD,",
+                                  "Hits are 1", "AT is No/1", "DB is 40", "Attacks are 10TBi/disease/-",
+                                  "Nocturnal. Carry Weeping Fever."}}),
     [](const auto& info) {
         std::string name;
         for (const char c : std::string(info.param.key)) {
@@ -116,7 +118,7 @@ TEST(ShowEntry, LongEntryScrollsTheBarOffTheTop)
 {
     // Title, empty row and 21 body lines fill rows 3 to 25; the line end after
     // the last one scrolls the whole screen up by one row.
-    BodyLines body{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+    BodyLines body{"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
                    "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"};
     const EncounterEntry entry{.key = "Long", .categoryText = "Tests, ", .bodyLines = body};
     ScriptedRandom random;
@@ -131,7 +133,8 @@ TEST(ShowEntry, LongEntryScrollsTheBarOffTheTop)
 
 TEST(ShowEntry, NumberIsDrawnOverBothBoundsAndWrittenInFull)
 {
-    const EncounterEntry entry{.key = "Flyers #2", .categoryText = "Animals, ", .countMin = 1, .countMax = 999};
+    const EncounterEntry entry{
+        .key = "Flyers #2", .categoryText = "Animals, ", .countMin = 1, .countMax = 999};
     ScriptedRandom random{999};
     const Screen screen = drawOnEncounterScreen(entry, random);
     ASSERT_EQ(random.draws().size(), 1U);

@@ -27,10 +27,10 @@ Screen menuOf(char regionKey)
 
 struct LayoutCase {
     char region;
-    int lastRow;                              // the last row the menu fills
+    int lastRow;                                    // the last row the menu fills
     std::vector<std::pair<int, std::string>> rows;  // rows that must read exactly so
-    std::vector<int> yellowRows;              // headings, besides row 2
-    std::vector<int> emptyRows;               // between row 4 and lastRow
+    std::vector<int> yellowRows;                    // headings, besides row 2
+    std::vector<int> emptyRows;                     // between row 4 and lastRow
 };
 
 class RegionMenuLayout : public ::testing::TestWithParam<LayoutCase> {};
@@ -65,20 +65,24 @@ TEST_P(RegionMenuLayout, RowsAndColours)
 INSTANTIATE_TEST_SUITE_P(
     AllRegions, RegionMenuLayout,
     ::testing::Values(
-        LayoutCase{'a', 12,
+        LayoutCase{'a',
+                   12,
                    {{2, "Eryn Vorn, Black Wood and Rast Vorn! Choose area more closely, please:"},
                     {4, "a » Dark Woods for 1/4 miles or 1/4 hours one roll"},
                     {7, "d » Bor Leath for 1 miles or 1 hours one roll"},
                     {12, "i » Bar-En-Ibun for 1/4 miles or 1/4 hours one roll"}}},
-        LayoutCase{'b', 8,
+        LayoutCase{'b',
+                   8,
                    {{2, "Fangorn! Choose area more closely, please:"},
                     {8, "e » Southern Plains for 10 miles or 4 hours one roll"}}},
-        LayoutCase{'c', 6,
+        LayoutCase{'c',
+                   6,
                    {{2, "Mirkwood! Choose area more closely, please:"},
                     {4, "a » East-West Trail for 2 miles or 6 hours one roll"},
                     {5, "b » Around Dol Guldur for 3 miles or 3 hours one roll"},
                     {6, "c » Skaurils March for 2 miles or 1 hours one roll"}}},
-        LayoutCase{'d', 18,
+        LayoutCase{'d',
+                   18,
                    {{2, "White Mountains! Choose area more closely, please:"},
                     {4, "a » Torech Ungol for every 2 hours or ½ mile one roll"},
                     {5, "b » Orc lairs for every 30 seconds one roll, until orcs become aware"},
@@ -89,13 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                     {18, "k » Dunharrow vale and ruins for 1/2 miles or 1 hour one roll"}},
                    {9},
                    {8, 10}},
-        LayoutCase{'e', 6,
+        LayoutCase{'e',
+                   6,
                    {{2, "Dunfearan and Dunland! Choose area more closely, please:"},
                     {6, "c » Misty Mountains for 3 miles or 4 hours one roll"}}},
-        LayoutCase{'f', 5,
+        LayoutCase{'f',
+                   5,
                    {{4, "a » Town of Bar-en-Tinnen for every 1/5 miles or 1/4 hour one roll"},
                     {5, "b » Rural Bar-en-Tinnen for every 1 mile or 2 hours on roll"}}},
-        LayoutCase{'g', 19,
+        LayoutCase{'g',
+                   19,
                    {{2, "Far Harad! Choose area more closely, please:"},
                     {4, "Bozisha-Dar"},
                     {5, "a » The Katedrala for 1/5 miles or 1 hour one roll"},
@@ -106,12 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {19, "l » Mirror of Fire for 20 miles or 12 hours one roll"}},
                    {4, 14},
                    {13, 15}},
-        LayoutCase{'h', 10,
+        LayoutCase{'h',
+                   10,
                    {{2, "Suza Sumar, rainforest! Choose area more closely, please:"},
                     {4, "a » Open Forest \"day\" for 4 miles or 3 hours one roll"},
                     {5, "b » Open Forest \"night\" for 4 miles or 3 hours one roll"},
                     {10, "g » Ruin 1 hour one roll"}}},
-        LayoutCase{'i', 21,
+        LayoutCase{'i',
+                   21,
                    {{2, "Greater Harad! Choose area more closely, please:"},
                     {10, "g » Tür Beterka for 1 mile or 2 hours one roll"},
                     {11, "h » Sára Bask for 6 miles or 3 hours one roll"},
@@ -120,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {21, "o » Surrounding Lands Hall for 4 hours when moving or 8 hours when stopped"}},
                    {13},
                    {12, 14}},
-        LayoutCase{'j', 9,
+        LayoutCase{'j',
+                   9,
                    {{2, "Rohan! Choose area more closely, please:"},
                     {4, "a » Entwash Vale for every 2 miles or 2 hours one roll"},
                     {9, "f » East Emnet for every 5 miles or 4 hours on roll"}}}),

@@ -14,7 +14,7 @@ struct RollCase {
     char region;
     char subArea;
     std::uint32_t roll;
-    const char* shows;              // entry key, or nullptr for a gap
+    const char* shows;                // entry key, or nullptr for a gap
     std::uint32_t secondaryRoll = 0;  // the secondary roll's draw, when the row names one
 };
 
@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         RollCase{'a', 'c', 88, kGap}, RollCase{'a', 'c', 89, "Small Patrol #2"},
         RollCase{'a', 'a', 27, "Bats", 49}, RollCase{'a', 'i', 20, "Grey Flyers", 50},
         RollCase{'a', 'h', 50, "Mercenaries", 1}, RollCase{'a', 'h', 71, "Brigands", 100},
-        RollCase{'c', 'b', 30, "Crebains"}, RollCase{'b', 'b', 33, "Woses"},
-        RollCase{'b', 'c', 4, kGap}, RollCase{'b', 'c', 6, kGap}, RollCase{'b', 'd', 7, kGap},
-        RollCase{'b', 'd', 9, kGap}, RollCase{'b', 'e', 84, kGap},
+        RollCase{'c', 'b', 30, "Crebains"}, RollCase{'b', 'b', 33, "Woses"}, RollCase{'b', 'c', 4, kGap},
+        RollCase{'b', 'c', 6, kGap}, RollCase{'b', 'd', 7, kGap}, RollCase{'b', 'd', 9, kGap},
+        RollCase{'b', 'e', 84, kGap},
         // White Mountains, Dunland, Southern Anduin
         RollCase{'d', 'a', 1, "Web Hanging"}, RollCase{'d', 'a', 80, "Spider, Shelob"},
         RollCase{'d', 'b', 70, "Nagoz", 74}, RollCase{'d', 'b', 70, "Herumor", 75},
@@ -83,27 +83,28 @@ INSTANTIATE_TEST_SUITE_P(
         RollCase{'d', 'c', 45, "Soldiers #4"}, RollCase{'d', 'c', 46, kGap}, RollCase{'d', 'c', 60, kGap},
         RollCase{'d', 'd', 98, "General Folk"}, RollCase{'d', 'd', 99, "Other Beings"},
         RollCase{'d', 'h', 95, "Normal Patrol #2"}, RollCase{'d', 'h', 96, "Normal Patrol #1"},
-        RollCase{'e', 'a', 66, kGap}, RollCase{'f', 'a', 81, kGap},
-        RollCase{'d', 'e', 40, "Townfolk"}, RollCase{'d', 'e', 69, "Townfolk"},
-        RollCase{'d', 'e', 70, "Wandering Folk"},
+        RollCase{'e', 'a', 66, kGap}, RollCase{'f', 'a', 81, kGap}, RollCase{'d', 'e', 40, "Townfolk"},
+        RollCase{'d', 'e', 69, "Townfolk"}, RollCase{'d', 'e', 70, "Wandering Folk"},
         // Far Harad, Suza Sumar
         RollCase{'g', 'a', 1, "Traps"}, RollCase{'g', 'a', 100, "Other Beings"},
         RollCase{'g', 'c', 69, "thieves", 49}, RollCase{'g', 'c', 70, kGap}, RollCase{'g', 'c', 78, kGap},
         RollCase{'g', 'c', 79, "Merchants"}, RollCase{'g', 'g', 98, "Travellers"},
-        RollCase{'g', 'g', 100, "Other Beings"}, RollCase{'g', 'k', 19, "Oasis"}, RollCase{'g', 'k', 25, "Oasis"},
-        RollCase{'g', 'k', 81, "Sand Devil"}, RollCase{'g', 'k', 88, "Sand Devil young", 33},
-        RollCase{'g', 'k', 95, "Sand Devil old", 67}, RollCase{'g', 'l', 19, "Natural Hazards"},
-        RollCase{'g', 'l', 25, "Natural Hazards"}, RollCase{'g', 'l', 89, "Other Beings"},
-        RollCase{'g', 'l', 90, "The Razarac"}, RollCase{'h', 'a', 15, "Roll at Waterhole"},
-        RollCase{'g', 'i', 38, "Otravati"}, RollCase{'g', 'i', 51, "Zamka"},
+        RollCase{'g', 'g', 100, "Other Beings"}, RollCase{'g', 'k', 19, "Oasis"},
+        RollCase{'g', 'k', 25, "Oasis"}, RollCase{'g', 'k', 81, "Sand Devil"},
+        RollCase{'g', 'k', 88, "Sand Devil young", 33}, RollCase{'g', 'k', 95, "Sand Devil old", 67},
+        RollCase{'g', 'l', 19, "Natural Hazards"}, RollCase{'g', 'l', 25, "Natural Hazards"},
+        RollCase{'g', 'l', 89, "Other Beings"}, RollCase{'g', 'l', 90, "The Razarac"},
+        RollCase{'h', 'a', 15, "Roll at Waterhole"}, RollCase{'g', 'i', 38, "Otravati"},
+        RollCase{'g', 'i', 51, "Zamka"},
         // Greater Harad, Rohan
         RollCase{'i', 'a', 45, "Other Beasts"}, RollCase{'i', 'a', 89, "Other Beasts"},
         RollCase{'i', 'a', 92, "Other Beings"}, RollCase{'i', 'a', 100, "Other Beings"},
         RollCase{'i', 'i', 30, "Traps"}, RollCase{'i', 'i', 31, "Natural Hazards"},
         RollCase{'i', 'j', 97, kGap}, RollCase{'i', 'k', 70, kGap}, RollCase{'i', 'm', 11, kGap},
-        RollCase{'i', 'm', 30, kGap}, RollCase{'i', 'm', 10, "Traps"}, RollCase{'i', 'm', 31, "Natural Hazards"},
-        RollCase{'j', 'd', 70, "Large Wels", 1}, RollCase{'j', 'd', 71, "Large Wels", 100},
-        RollCase{'j', 'a', 58, "Eels"}, RollCase{'j', 'a', 59, "Eels", 49}, RollCase{'j', 'a', 60, "Pike", 50},
+        RollCase{'i', 'm', 30, kGap}, RollCase{'i', 'm', 10, "Traps"},
+        RollCase{'i', 'm', 31, "Natural Hazards"}, RollCase{'j', 'd', 70, "Large Wels", 1},
+        RollCase{'j', 'd', 71, "Large Wels", 100}, RollCase{'j', 'a', 58, "Eels"},
+        RollCase{'j', 'a', 59, "Eels", 49}, RollCase{'j', 'a', 60, "Pike", 50},
         RollCase{'j', 'a', 76, "Natural"}, RollCase{'j', 'a', 100, "Natural"}));
 
 // The rolls that no row holds, table by table; every other roll is held.
@@ -125,9 +126,10 @@ std::vector<int> range(int low, int high)
 TEST(Tables, GapsAreExactlyTheKnownOnes)
 {
     const std::vector<Gaps> known = {
-        {'a', 'c', {88}},        {'a', 'd', range(69, 78)}, {'b', 'c', range(4, 6)},   {'b', 'd', range(7, 9)},
-        {'b', 'e', {84}},        {'d', 'c', range(46, 60)}, {'e', 'a', {66}},          {'f', 'a', {81}},
-        {'g', 'c', range(70, 78)}, {'i', 'j', {97}},        {'i', 'k', {70}},          {'i', 'm', range(11, 30)},
+        {'a', 'c', {88}},        {'a', 'd', range(69, 78)}, {'b', 'c', range(4, 6)},
+        {'b', 'd', range(7, 9)}, {'b', 'e', {84}},          {'d', 'c', range(46, 60)},
+        {'e', 'a', {66}},        {'f', 'a', {81}},          {'g', 'c', range(70, 78)},
+        {'i', 'j', {97}},        {'i', 'k', {70}},          {'i', 'm', range(11, 30)},
     };
     int tables = 0;
     for (const auto& [name, subArea] : allSubAreas()) {
@@ -153,7 +155,8 @@ TEST(Tables, RowsAscendNameOneTargetAndOverlapOnlyWhereKnown)
 {
     for (const auto& [name, subArea] : allSubAreas()) {
         const EncounterTable& table = *subArea->table;
-        EXPECT_TRUE(table.rollSize == 100 || table.rollSize == 80 || table.rollSize == 70 || table.rollSize == 60)
+        EXPECT_TRUE(table.rollSize == 100 || table.rollSize == 80 || table.rollSize == 70 ||
+                    table.rollSize == 60)
             << name;
         int previousLow = 0;
         for (const TableRow& row : table.rows) {
@@ -161,7 +164,8 @@ TEST(Tables, RowsAscendNameOneTargetAndOverlapOnlyWhereKnown)
             previousLow = row.low;
             EXPECT_NE(row.target.entry == nullptr, row.target.secondaryRoll == nullptr) << name;
             const bool emptyRange = row.high < row.low;
-            EXPECT_EQ(emptyRange, name.find("Mirror of Fire") != std::string::npos && row.low == 90 && row.high == 89)
+            EXPECT_EQ(emptyRange,
+                      name.find("Mirror of Fire") != std::string::npos && row.low == 90 && row.high == 89)
                 << name << " row " << row.low << "-" << row.high;
             const bool aboveRoll = row.high > table.rollSize;
             EXPECT_EQ(aboveRoll, name.find("The Tower") != std::string::npos && row.low >= 66) << name;
@@ -171,7 +175,8 @@ TEST(Tables, RowsAscendNameOneTargetAndOverlapOnlyWhereKnown)
             for (const TableRow& row : table.rows) {
                 holders += row.holds(roll) ? 1 : 0;
             }
-            const bool knownOverlap = name.find("Mirror of Fire") != std::string::npos && roll >= 19 && roll <= 25;
+            const bool knownOverlap =
+                name.find("Mirror of Fire") != std::string::npos && roll >= 19 && roll <= 25;
             EXPECT_LE(holders, knownOverlap ? 2 : 1) << name << " roll " << roll;
         }
     }
