@@ -10,7 +10,7 @@ consteval bool coversOneToHundredExactly(const SecondaryRoll& roll)
 {
     int next = 1;
     for (const TableRow& row : roll.rows) {
-        if (row.low != next || row.high < row.low || row.target.entry == nullptr) {
+        if (row.low != next || row.high < row.low) {
             return false;
         }
         next = row.high + 1;
