@@ -11,14 +11,22 @@ class FixedList {
 public:
     constexpr FixedList() = default;
 
-    constexpr FixedList(std::initializer_list<T> items) : size_(items.size())
+    // Too many items is a compile error in constant content.
+    constexpr FixedList(std::initializer_list<T> items) { append(items); }
+
+    constexpr void push_back(const T& item)
     {
-        if (items.size() > N) {
-            throw "too many items for this list";  // a compile error in constant content
+        if (size_ == N) {
+            throw "too many items for this list";
         }
-        std::size_t i = 0;
-        for (const T& item : items) {
-            items_[i++] = item;
+        items_[size_++] = item;
+    }
+
+    template <class Range>
+    constexpr void append(const Range& range)
+    {
+        for (const T& item : range) {
+            push_back(item);
         }
     }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "console/fixed_list.hpp"
@@ -31,4 +34,35 @@ struct EncounterEntry {
 {
     const auto mark = key.rfind(" #");
     return mark == std::string_view::npos ? key : key.substr(0, mark);
+}
+
+// Tools for lines that several entries show alike, so that each is written
+// once and the entries cannot drift apart.
+
+template <std::size_t N>
+using Lines = std::array<std::string_view, N>;
+
+// Runs of lines one after the other, as one body.
+template <class... Parts>
+consteval BodyLines joined(const Parts&... parts)
+{
+    BodyLines all;
+    (all.append(parts), ...);
+    return all;
+}
+
+// The body of an entry of an earlier letter group, read while compiling. The
+// build fails if the entry is gone or no longer has the lines counted on.
+consteval const BodyLines& bodyOf(std::span<const EncounterEntry> group, std::string_view key,
+                                  std::size_t lineCount)
+{
+    for (const EncounterEntry& entry : group) {
+        if (entry.key == key) {
+            if (entry.bodyLines.size() != lineCount) {
+                throw "the shared entry no longer has the expected number of lines";
+            }
+            return entry.bodyLines;
+        }
+    }
+    throw "the shared entry is missing";
 }

@@ -1,52 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string_view>
-#include <utility>
 
 #include "entries/encounter_entry.hpp"
 #include "entries/entries_l_n.hpp"
 
 namespace entries_o_r {
-
-template <std::size_t N>
-using Lines = std::array<std::string_view, N>;
-
-template <std::size_t... I>
-consteval BodyLines listed(const Lines<sizeof...(I)>& lines, std::index_sequence<I...>)
-{
-    return BodyLines{lines[I]...};
-}
-
-// The body lines of several runs of lines one after the other, so that a run
-// two entries share is written once and cannot drift apart.
-template <std::size_t... N>
-consteval BodyLines joined(const Lines<N>&... parts)
-{
-    constexpr std::size_t total = (N + ...);
-    Lines<total> all{};
-    std::size_t at = 0;
-    const auto append = [&](const auto& part) {
-        for (const std::string_view line : part) {
-            all[at++] = line;
-        }
-    };
-    (append(parts), ...);
-    return listed(all, std::make_index_sequence<total>{});
-}
-
-// The body of an entry of the L-N group, for the two entries here that show
-// the same people under another name.
-consteval BodyLines bodyOfLToN(std::string_view key)
-{
-    for (const EncounterEntry& entry : kEntriesLToN) {
-        if (entry.key == key) {
-            return entry.bodyLines;
-        }
-    }
-    throw "no L-N entry has this key";
-}
 
 // The lair's picked guards: the Guard group and the chieftain's Bodyguards.
 inline constexpr Lines<7> kOrcGuardBlock{"Level 7",
@@ -127,9 +86,9 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .categoryText = "Orcs, ",
      .countMin = 1,
      .countMax = 4,
-     .bodyLines = entries_o_r::joined(
+     .bodyLines = joined(
          entries_o_r::kOrcGuardBlock,
-         entries_o_r::Lines<2>{"Cut the chieftain's sign into the brow of every foe they fell.",
+         Lines<2>{"Cut the chieftain's sign into the brow of every foe they fell.",
                                "Picked Uruk-hai, the largest and best armed orcs of the lair."})},
     {.key = "Chieftan",
      .categoryText = "Orcs, ",
@@ -153,9 +112,9 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .categoryText = "Orcs, ",
      .countMin = 3,
      .countMax = 3,
-     .bodyLines = entries_o_r::joined(
+     .bodyLines = joined(
          entries_o_r::kOrcGuardBlock,
-         entries_o_r::Lines<1>{"Uruk-Hai orc as Captain, with 3 guards. And Troll chief with 2 trolls"})},
+         Lines<1>{"Uruk-Hai orc as Captain, with 3 guards. And Troll chief with 2 trolls"})},
     {.key = "Imps",
      .categoryText = "Orcs, ",
      .countMin = 1,
@@ -204,16 +163,16 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .categoryText = "Orcs, ",
      .countMin = 6,
      .countMax = 7,
-     .bodyLines = entries_o_r::joined(
+     .bodyLines = joined(
          entries_o_r::kCommonOrcBlock,
-         entries_o_r::Lines<1>{"Steady while their 4th level leader lives; a standard-bearer comes along."})},
+         Lines<1>{"Steady while their 4th level leader lives; a standard-bearer comes along."})},
     {.key = "Warband or Caravan",
      .categoryText = "Orcs, ",
      .countMin = 12,
      .countMax = 29,
-     .bodyLines = entries_o_r::joined(
+     .bodyLines = joined(
          entries_o_r::kCommonOrcBlock,
-         entries_o_r::Lines<3>{
+         Lines<3>{
              "Morale is high in so big a band; they break only when their leaders fall.",
              "Warband: common orcs led by 2-3 Uruk-hai, out to raid, burn and take slaves.",
              "Caravan: slaves and pack animals with loot or supplies, guarded by the orcs."})},
@@ -256,7 +215,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .categoryText = "Local Men, ",
      .countMin = 1,
      .countMax = 1,
-     .bodyLines = entries_o_r::bodyOfLToN("NPCs")},
+     .bodyLines = entries_l_n::kPersonOfNoteBody},
     {.key = "Otravati",
      .categoryText = "Animals, ",
      .countMin = 1,
@@ -335,24 +294,24 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .categoryText = "Creatures, ",
      .countMin = 1,
      .countMax = 1,
-     .bodyLines = entries_o_r::joined(
-         entries_o_r::Lines<7>{"Level 7", "Size is large,", "Speed is FA/FA,", "Hits are 135", "AT is Rl/12",
+     .bodyLines = joined(
+         Lines<7>{"Level 7", "Size is large,", "Speed is FA/FA,", "Hits are 135", "AT is Rl/12",
                                "DB is 20", "Attacks are 110LBi/70LCl/70LCL"},
          entries_o_r::kPrelazBicNotes)},
     {.key = "Prelaz Bic old",
      .categoryText = "Creatures, ",
      .countMin = 1,
      .countMax = 1,
-     .bodyLines = entries_o_r::joined(
-         entries_o_r::Lines<7>{"Level 18", "Size is large,", "Speed is FA/MF,", "Hits are 160", "AT is Ch/16",
+     .bodyLines = joined(
+         Lines<7>{"Level 18", "Size is large,", "Speed is FA/MF,", "Hits are 160", "AT is Ch/16",
                                "DB is 15", "Attacks are 120LBi/90LCl/90LCL"},
          entries_o_r::kPrelazBicNotes)},
     {.key = "Prelaz Bic young",
      .categoryText = "Creatures, ",
      .countMin = 1,
      .countMax = 1,
-     .bodyLines = entries_o_r::joined(
-         entries_o_r::Lines<7>{"Level 3", "Size is large,", "Speed is VF/FA,", "Hits are 110", "AT is Rl/12",
+     .bodyLines = joined(
+         Lines<7>{"Level 3", "Size is large,", "Speed is VF/FA,", "Hits are 110", "AT is Rl/12",
                                "DB is 30", "Attacks are 100LBi/50LCl/50LCL"},
          entries_o_r::kPrelazBicNotes)},
     {.key = "Püshel Nïn",
@@ -405,7 +364,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .categoryText = "Local Men, ",
      .countMin = 1,
      .countMax = 4,
-     .bodyLines = entries_o_r::bodyOfLToN("Northmens")},
+     .bodyLines = entries_l_n::kNorthmenBody},
     {.key = "Rose Trees",
      .categoryText = "Hazards, ",
      .countMin = 1,

@@ -16,22 +16,6 @@ namespace entries_s_z {
 // lines are taken from that entry itself (or from the constants it is built
 // of), never copied.
 
-// The body of an entry of an earlier letter group, read while compiling; the
-// build fails if the entry is gone or no longer has the lines counted on here.
-consteval const BodyLines& bodyOf(std::span<const EncounterEntry> group, std::string_view key,
-                                  std::size_t lineCount)
-{
-    for (const EncounterEntry& entry : group) {
-        if (entry.key == key) {
-            if (entry.bodyLines.size() != lineCount) {
-                throw "the shared entry no longer has the expected number of lines";
-            }
-            return entry.bodyLines;
-        }
-    }
-    throw "the shared entry is missing";
-}
-
 // Sagaths still await their description, as Balchoth do; Woses are the folk
 // whom the Druedain sites describe.
 inline constexpr const BodyLines& kBalchothBody = bodyOf(kEntriesAToD, "Balchoth", 1);
