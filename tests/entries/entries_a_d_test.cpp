@@ -9,19 +9,10 @@
 #include "console/command_bar.hpp"
 #include "entries/entry_catalogue.hpp"
 #include "entries/show_entry.hpp"
+#include "support/entry_screen.hpp"
 #include "support/scripted.hpp"
 
 namespace {
-
-// What a roll that lands on an entry shows: the reroll bar, then the entry.
-Screen shownOnEncounterScreen(const EncounterEntry& entry, ScriptedRandom& random)
-{
-    ScriptedDisplay display;
-    Console console(display);
-    showRerollBar(console);
-    showEntry(console, random, entry);
-    return console.screen();
-}
 
 struct ScreenRow {
     int row;
@@ -52,7 +43,7 @@ Screen show(const EncounterEntry& entry, std::uint32_t number, ScriptedRandom& r
     if (entry.showsNumber()) {
         random.push(number);
     }
-    return shownOnEncounterScreen(entry, random);
+    return entryOnEncounterScreen(entry, random);
 }
 
 class AToDEntry : public ::testing::TestWithParam<AToDCase> {};

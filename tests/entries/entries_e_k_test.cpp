@@ -8,20 +8,10 @@
 #include "console/command_bar.hpp"
 #include "entries/entry_catalogue.hpp"
 #include "entries/show_entry.hpp"
+#include "support/entry_screen.hpp"
 #include "support/scripted.hpp"
 
 namespace {
-
-// The encounter screen as a roll that finds an entry leaves it: the reroll
-// bar, the empty row, then the entry from row 3.
-Screen shownAfterRoll(const EncounterEntry& entry, ScriptedRandom& random)
-{
-    ScriptedDisplay display;
-    Console console(display);
-    showRerollBar(console);
-    showEntry(console, random, entry);
-    return console.screen();
-}
 
 struct RowText {
     int row;
@@ -59,7 +49,7 @@ Screen shownWithLowestNumber(const EncounterEntry& entry)
     if (entry.showsNumber()) {
         random.push(entry.countMin);
     }
-    return shownAfterRoll(entry, random);
+    return entryOnEncounterScreen(entry, random);
 }
 
 class EntriesEToK : public ::testing::TestWithParam<EToKCase> {};
@@ -74,7 +64,7 @@ TEST_P(EntriesEToK, ShowsItsRows)
     if (given.highest != 0) {
         random.push(given.drawn);
     }
-    const Screen screen = shownAfterRoll(*entry, random);
+    const Screen screen = entryOnEncounterScreen(*entry, random);
 
     if (given.highest == 0) {
         EXPECT_TRUE(random.draws().empty()) << "an entry without a number drew one";

@@ -9,19 +9,10 @@
 #include "console/command_bar.hpp"
 #include "entries/entry_catalogue.hpp"
 #include "entries/show_entry.hpp"
+#include "support/entry_screen.hpp"
 #include "support/scripted.hpp"
 
 namespace {
-
-// What a roll that lands on an entry shows: the reroll bar, then the entry.
-Screen drawnOnEncounterScreen(const EncounterEntry& entry, ScriptedRandom& random)
-{
-    ScriptedDisplay display;
-    Console console(display);
-    showRerollBar(console);
-    showEntry(console, random, entry);
-    return console.screen();
-}
 
 struct ScreenRow {
     int row;
@@ -58,7 +49,7 @@ TEST_P(OToREntry, ShowsItsRows)
     if (given.highest != 0) {
         random.push(given.shown);
     }
-    const Screen screen = drawnOnEncounterScreen(*entry, random);
+    const Screen screen = entryOnEncounterScreen(*entry, random);
 
     if (given.highest == 0) {
         EXPECT_TRUE(random.draws().empty()) << "an entry without a number drew one";
@@ -80,7 +71,7 @@ TEST_P(OToREntry, ShowsItsRows)
     if (twin->showsNumber()) {
         twinRandom.push(twin->countMin);
     }
-    const Screen twinScreen = drawnOnEncounterScreen(*twin, twinRandom);
+    const Screen twinScreen = entryOnEncounterScreen(*twin, twinRandom);
     for (int row = given.twin.first; row <= given.twin.last; ++row) {
         EXPECT_FALSE(trimmedRow(screen, row).empty()) << "shared row " << row << " is empty";
         EXPECT_EQ(trimmedRow(screen, row), trimmedRow(twinScreen, row))

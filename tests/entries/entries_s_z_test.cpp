@@ -9,6 +9,7 @@
 #include "console/console.hpp"
 #include "entries/entry_catalogue.hpp"
 #include "entries/show_entry.hpp"
+#include "support/entry_screen.hpp"
 #include "support/scripted.hpp"
 
 namespace {
@@ -22,16 +23,13 @@ struct Shown {
 // empty row below it, with `numbers` scripted for the number appearing.
 Shown showOnEncounterScreen(const EncounterEntry& entry, const std::vector<std::uint32_t>& numbers)
 {
-    ScriptedDisplay display;
-    Console console(display);
     ScriptedRandom random;
     for (const std::uint32_t number : numbers) {
         random.push(number);
     }
-    showRerollBar(console);
-    showEntry(console, random, entry);
+    const Screen screen = entryOnEncounterScreen(entry, random);
     EXPECT_EQ(random.remaining(), 0U) << "fewer numbers drawn than scripted";
-    return {console.screen(), random.draws()};
+    return {screen, random.draws()};
 }
 
 struct Row {

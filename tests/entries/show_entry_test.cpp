@@ -4,19 +4,10 @@
 
 #include "console/command_bar.hpp"
 #include "entries/entry_catalogue.hpp"
+#include "support/entry_screen.hpp"
 #include "support/scripted.hpp"
 
 namespace {
-
-// The encounter screen's frame around an entry: the reroll bar, then the entry.
-Screen drawOnEncounterScreen(const EncounterEntry& entry, ScriptedRandom& random)
-{
-    ScriptedDisplay display;
-    Console console(display);
-    showRerollBar(console);
-    showEntry(console, random, entry);
-    return console.screen();
-}
 
 struct GivenEntry {
     const char* key;
@@ -35,7 +26,7 @@ TEST_P(GivenInFull, FillsTheRowsFromRowThree)
     if (given.number != 0) {
         random.push(given.number);
     }
-    const Screen screen = drawOnEncounterScreen(*entry, random);
+    const Screen screen = entryOnEncounterScreen(*entry, random);
     EXPECT_EQ(random.draws().size(), given.number != 0 ? 1U : 0U);
     const int last = 2 + static_cast<int>(given.rowsFromThree.size());
     EXPECT_EQ(rows(screen, 3, last), given.rowsFromThree);
@@ -95,7 +86,7 @@ TEST(ShowEntry, RedirectWritesItsTextAndNoLineEnd)
         ASSERT_NE(entry, nullptr) << key;
         EXPECT_EQ(entry->kind, EntryKind::Redirect);
         ScriptedRandom random;
-        const Screen screen = drawOnEncounterScreen(*entry, random);
+        const Screen screen = entryOnEncounterScreen(*entry, random);
         EXPECT_EQ(trimmedRow(screen, 3), text);
         EXPECT_EQ(screen.cursorRow(), 3);
         EXPECT_EQ(screen.cursorColumn(), 1 + static_cast<int>(cellCount(text))) << "right after \"chart!\"";
@@ -108,7 +99,7 @@ TEST(ShowEntry, NoteOfEightyCharactersIsFollowedByAnEmptyRow)
     const std::string note(80, 'n');
     const EncounterEntry entry{.key = "Wide", .categoryText = "Tests, ", .bodyLines = {note, "after"}};
     ScriptedRandom random;
-    const Screen screen = drawOnEncounterScreen(entry, random);
+    const Screen screen = entryOnEncounterScreen(entry, random);
     EXPECT_EQ(trimmedRow(screen, 5), note);
     EXPECT_EQ(trimmedRow(screen, 6), "");
     EXPECT_EQ(trimmedRow(screen, 7), "after");
@@ -122,7 +113,7 @@ TEST(ShowEntry, LongEntryScrollsTheBarOffTheTop)
                    "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"};
     const EncounterEntry entry{.key = "Long", .categoryText = "Tests, ", .bodyLines = body};
     ScriptedRandom random;
-    const Screen screen = drawOnEncounterScreen(entry, random);
+    const Screen screen = entryOnEncounterScreen(entry, random);
     EXPECT_EQ(trimmedRow(screen, 1), "");
     EXPECT_EQ(trimmedRow(screen, 2), "Tests,  Long");
     EXPECT_EQ(trimmedRow(screen, 4), "1");
@@ -136,7 +127,7 @@ TEST(ShowEntry, NumberIsDrawnOverBothBoundsAndWrittenInFull)
     const EncounterEntry entry{
         .key = "Flyers #2", .categoryText = "Animals, ", .countMin = 1, .countMax = 999};
     ScriptedRandom random{999};
-    const Screen screen = drawOnEncounterScreen(entry, random);
+    const Screen screen = entryOnEncounterScreen(entry, random);
     ASSERT_EQ(random.draws().size(), 1U);
     EXPECT_EQ(random.draws()[0].lo, 1U);
     EXPECT_EQ(random.draws()[0].hi, 999U);
