@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Installs encounters into a staging directory, builds its Debian package and
+# lints its manual page, checking each result; exits non-zero on the first
+# fault. Run from the repository root:
+#
+#   .ci/package.sh [BUILD_DIR]     (default: build-package, configured here)
+#
+# A build directory that already exists is used with the options it has.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-package}
+started=$SECONDS
+step="start"
+deb=""
+stage=""
+
+finish() {
+    local status=$?
+    [ -z "$stage" ] || rm -rf "$stage"
+    if [ "$status" -eq 0 ]; then
+        echo "package.sh: all checks passed in $((SECONDS - started)) s: $deb"
+    else
+        echo "package.sh: FAILED at step \"$step\" (status $status)" >&2
+    fi
+}
+trap finish EXIT
+
+fail() {
+    echo "package.sh: $*" >&2
+    exit 1
+}
+
+# What a new machine may lack: dpkg-shlibdeps (dpkg-dev) computes the
+# package's dependencies, groff and mandoc lint the manual page.
+step="tools"
+missing=()
+command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+command -v dpkg-shlibdeps >/dev/null 2>&1 || missing+=(dpkg-dev)
+command -v groff >/dev/null 2>&1 || missing+=(groff-base)
+command -v mandoc >/dev/null 2>&1 || missing+=(mandoc)
+command -v man >/dev/null 2>&1 || missing+=(man-db)
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}"
+fi
+
+# The version is given once, to project() in CMakeLists.txt; the manual page
+# and the package must both carry it.
+version=$(sed -n 's/^project(encounters VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || fail "no version found in project() of CMakeLists.txt"
+arch=$(dpkg --print-architecture)
+deb="$build/encounters_${version}_${arch}.deb"
+
+step="build"
+if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S . -B "$build" >/dev/null
+else
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DENCOUNTERS_TESTS=OFF >/dev/null
+fi
+cmake --build "$build" --target encounters -j "$(nproc)"
+
+step="install into a staging directory"
+stage=$(mktemp -d)
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+expected="usr/bin/encounters
+usr/share/doc/encounters/README.md
+usr/share/man/man6/encounters.6"
+installed=$(cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+if [ "$installed" != "$expected" ]; then
+    printf 'installed:\n%s\nexpected:\n%s\n' "$installed" "$expected" >&2
+    fail "the installed tree is not the three expected files"
+fi
+[ -x "$stage/usr/bin/encounters" ] || fail "usr/bin/encounters is not executable"
+cmp -s README.md "$stage/usr/share/doc/encounters/README.md" || fail "the installed README differs"
+page="$stage/usr/share/man/man6/encounters.6"
+grep -q "^\.TH ENCOUNTERS 6 .* \"encounters $version\"" "$page" ||
+    fail "the manual page's .TH line does not carry version $version"
+grep -q '^\.TH .*@PROJECT_VERSION@' man/encounters.6.in ||
+    fail "man/encounters.6.in must take its version from @PROJECT_VERSION@"
+grep -q '@[A-Z_]*@' "$page" && fail "the manual page has an unconfigured @VARIABLE@"
+echo "installed tree: OK"
+
+step="lint the manual page"
+groff_out=$(groff -ww -z -man -Tutf8 "$page" 2>&1) || fail "groff failed: $groff_out"
+[ -z "$groff_out" ] || fail "groff warns about the manual page: $groff_out"
+mandoc_out=$(mandoc -T lint -W all "$page" 2>&1) || fail "mandoc -T lint: $mandoc_out"
+[ -z "$mandoc_out" ] || fail "mandoc -T lint: $mandoc_out"
+man_out=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l failed: $man_out"
+[ -z "$man_out" ] || fail "man -l warns: $man_out"
+rendered=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
+for section in NAME SYNOPSIS DESCRIPTION KEYS "EXIT STATUS" NOTES; do
+    grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section section"
+done
+echo "manual page: OK"
+
+step="build the package"
+rm -f "$deb"
+cpack --config "$build/CPackConfig.cmake" -B "$build" >"$stage/cpack.log" 2>&1 ||
+    { cat "$stage/cpack.log" >&2; fail "cpack failed"; }
+[ -f "$deb" ] || fail "cpack made no $deb"
+dpkg-deb -I "$deb"
+dpkg-deb -c "$deb"
+
+step="check the package"
+field() { dpkg-deb -f "$deb" "$1"; }
+expect_field() {
+    local value
+    value=$(field "$1")
+    [ "$value" = "$2" ] || fail "$1 is \"$value\", expected \"$2\""
+}
+expect_field Package encounters
+expect_field Version "$version"
+expect_field Section games
+expect_field Architecture "$arch"
+expect_field Maintainer "Encounters Maintainers <maintainers@encounters.invalid>"
+# Depends comes from dpkg-shlibdeps: at least the C and C++ run-time libraries,
+# each with a version.
+depends=$(field Depends)
+grep -Eq '(^|, )libc6 \(>= [0-9.]+\)' <<<"$depends" || fail "Depends lacks libc6: $depends"
+grep -Eq '(^|, )libstdc\+\+6 \(>= [0-9.]+\)' <<<"$depends" || fail "Depends lacks libstdc++6: $depends"
+# Description: a short line, then a long description of indented lines that
+# fit a terminal.
+description=$(field Description)
+summary=$(head -n 1 <<<"$description")
+[ -n "$summary" ] && [ ${#summary} -le 80 ] || fail "the short description is empty or too long: $summary"
+long=$(tail -n +2 <<<"$description")
+[ "$(wc -l <<<"$long")" -ge 2 ] || fail "the package has no long description"
+while IFS= read -r line; do
+    [[ "$line" == " "?* ]] && [ ${#line} -le 80 ] || fail "bad long description line: \"$line\""
+done <<<"$long"
+
+contents=$(dpkg-deb -c "$deb")
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/encounters$' <<<"$contents" ||
+    fail "the package lacks ./usr/bin/encounters, root-owned and executable"
+for file in ./usr/share/man/man6/encounters.6 ./usr/share/doc/encounters/README.md; do
+    grep -Eq "^-rw-r--r-- root/root .* ${file//./\\.}$" <<<"$contents" || fail "the package lacks $file"
+done
+[ "$(grep -c '^-' <<<"$contents")" -eq 3 ] || fail "the package holds other files than the three"
+
+# The packaged program runs and leaves through its closing screen.
+unpacked="$stage/unpacked"
+dpkg-deb -x "$deb" "$unpacked"
+status=0
+printf 0 | "$unpacked/usr/bin/encounters" >/dev/null || status=$?
+[ "$status" -eq 0 ] || fail "the packaged encounters exited with $status after the key 0"
+
+# apt would install it here: its dependencies are met (nothing is installed).
+if command -v apt-get >/dev/null 2>&1; then
+    apt-get install --simulate "$(realpath "$deb")" >"$stage/apt.log" 2>&1 ||
+        { cat "$stage/apt.log" >&2; fail "apt-get install --simulate refuses the package"; }
+fi
+echo "package: OK"
