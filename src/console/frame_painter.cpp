@@ -17,6 +17,24 @@ int ansiBackground(Colour colour)
     return (pc < 8 ? 40 : 100) + kAnsiOfPc[pc % 8];
 }
 
+int decimalLength(int number)
+{
+    return number >= 10 ? 2 : 1;  // rows and columns stay below 100
+}
+
+// The length of the shortest cursor position: a parameter of 1 is left out.
+int cursorMoveLength(int column, int row)
+{
+    const int rowPart = row == 1 ? 0 : decimalLength(row);
+    const int columnPart = column == 1 ? 0 : 1 + decimalLength(column);
+    return 3 + rowPart + columnPart;
+}
+
+int utf8Length(char32_t ch)
+{
+    return ch < 0x80U ? 1 : ch < 0x800U ? 2 : ch < 0x10000U ? 3 : 4;
+}
+
 }  // namespace
 
 void appendDecimal(std::string& out, int number)
@@ -38,7 +56,9 @@ void FramePainter::appendCursorMove(int column, int row, std::string& out)
         return;
     }
     out += "\x1b[";
-    appendDecimal(out, row);
+    if (row != 1) {
+        appendDecimal(out, row);
+    }
     if (column != 1) {
         out += ';';
         appendDecimal(out, column);
@@ -71,6 +91,65 @@ void FramePainter::appendColours(Colour foreground, Colour background, std::stri
     coloursKnown_ = true;
 }
 
+// Whether a cell must be sent to make the terminal show it: a blank whose
+// background is right looks right in any foreground, except under the cursor.
+bool FramePainter::needsSending(const Cell& wanted, const Cell& shown, bool underCursor) const
+{
+    if (!frontValid_) {
+        return true;
+    }
+    if (wanted.ch == U' ' && shown.ch == U' ' && !underCursor) {
+        return wanted.background != shown.background;
+    }
+    return wanted != shown;
+}
+
+// Whether the cells between the cursor and the cell to send at column are
+// cheaper to send again than a cursor move over them. Sent again in the
+// colours in force they must still look as they do, and the cell under the
+// cursor must keep its foreground.
+bool FramePainter::resendGap(const Screen& screen, int column, int row) const
+{
+    if (row != cursorRow_ || cursorColumn_ < 1 || cursorColumn_ >= column || !coloursKnown_) {
+        return false;
+    }
+    int bytes = 0;
+    for (int gap = cursorColumn_; gap < column; ++gap) {
+        const Cell& cell = front(gap, row);
+        const bool underCursor = gap == screen.cursorColumn() && row == screen.cursorRow();
+        const bool foregroundShows = cell.ch != U' ' || underCursor;
+        if (cell.background != shownBackground_ || (foregroundShows && cell.foreground != shownForeground_)) {
+            return false;
+        }
+        bytes += utf8Length(cell.ch);
+    }
+    return bytes <= cursorMoveLength(column, row);
+}
+
+// Brings the terminal's cursor to the cell to send at column, row.
+void FramePainter::moveTo(const Screen& screen, int column, int row, std::string& out)
+{
+    if (resendGap(screen, column, row)) {
+        for (; cursorColumn_ < column; ++cursorColumn_) {
+            Cell& cell = front(cursorColumn_, row);
+            appendUtf8(out, cell.ch);
+            cell.foreground = shownForeground_;
+        }
+        return;
+    }
+    appendCursorMove(column, row, out);
+}
+
+// Sends one cell at the cursor; a blank keeps the foreground in force.
+void FramePainter::send(const Cell& cell, bool underCursor, std::string& out)
+{
+    const bool anyForeground = cell.ch == U' ' && !underCursor && coloursKnown_;
+    appendColours(anyForeground ? shownForeground_ : cell.foreground, cell.background, out);
+    appendUtf8(out, cell.ch);
+    front(cursorColumn_, cursorRow_) = Cell{cell.ch, shownForeground_, shownBackground_};
+    ++cursorColumn_;
+}
+
 void FramePainter::paint(const Screen& screen, std::string& out)
 {
     if (!frontValid_) {
@@ -83,16 +162,14 @@ void FramePainter::paint(const Screen& screen, std::string& out)
     for (int row = 1; row <= Screen::kRows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = screen.at(column, row);
-            if (frontValid_ && cell == front_.at(column, row)) {
+            const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
+            if (!needsSending(cell, front(column, row), underCursor)) {
                 continue;
             }
-            appendCursorMove(column, row, out);
-            appendColours(cell.foreground, cell.background, out);
-            appendUtf8(out, cell.ch);
-            ++cursorColumn_;
+            moveTo(screen, column, row, out);
+            send(cell, underCursor, out);
         }
     }
     appendCursorMove(screen.cursorColumn(), screen.cursorRow(), out);
-    front_ = screen;
     frontValid_ = true;
 }

@@ -1,0 +1,222 @@
+#pragma once
+
+// What the benchmarks and the allocation check share: displays that do
+// nothing but hand out keys (or paint into a buffer as the terminal does),
+// a random source that replays fixed draws, the sub-area with the longest
+// entry, and a long walk of keys through every region.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/display.hpp"
+#include "console/frame_painter.hpp"
+#include "console/random_source.hpp"
+#include "console/screen.hpp"
+#include "encounter/encounter_table.hpp"
+#include "encounter/secondary_roll.hpp"
+#include "entries/encounter_entry.hpp"
+#include "regions/region.hpp"
+#include "regions/region_catalogue.hpp"
+
+namespace bench {
+
+// Shows nothing and sounds nothing; keys come from a span, and '0' (which
+// leaves every menu) once it is used up.
+class KeyListDisplay final : public Display {
+public:
+    explicit KeyListDisplay(std::span<const Key> keys = {}) : keys_(keys) {}
+
+    void show(const Screen&) override {}
+    Key readKey(const Screen&) override
+    {
+        ++keysRead_;
+        return next_ < keys_.size() ? keys_[next_++] : U'0';
+    }
+    void playTone(int, int) override {}
+
+    [[nodiscard]] std::size_t keysRead() const { return keysRead_; }
+    [[nodiscard]] bool usedUp() const { return next_ == keys_.size(); }
+
+private:
+    std::span<const Key> keys_;
+    std::size_t next_ = 0;
+    std::size_t keysRead_ = 0;
+};
+
+// Paints every shown screen into a buffer reserved up front, the way the
+// terminal does, but writes it nowhere. No tone, no waiting.
+class PaintingDisplay final : public Display {
+public:
+    explicit PaintingDisplay(std::span<const Key> keys = {}) : keys_(keys) { frame_.reserve(32 * 1024); }
+
+    void show(const Screen& screen) override
+    {
+        frame_.clear();
+        painter_.paint(screen, frame_);
+        bytesPainted_ += frame_.size();
+    }
+    Key readKey(const Screen&) override
+    {
+        ++keysRead_;
+        return next_ < keys_.size() ? keys_[next_++] : U'0';
+    }
+    void playTone(int, int) override {}
+
+    [[nodiscard]] const std::string& lastFrame() const { return frame_; }
+    [[nodiscard]] std::size_t bytesPainted() const { return bytesPainted_; }
+    [[nodiscard]] std::size_t keysRead() const { return keysRead_; }
+
+private:
+    std::span<const Key> keys_;
+    std::size_t next_ = 0;
+    std::size_t keysRead_ = 0;
+    FramePainter painter_;
+    std::string frame_;
+    std::size_t bytesPainted_ = 0;
+};
+
+// Hands out the same few results again and again, one per draw, whatever the
+// range: the caller knows which draws the screen makes.
+class ReplayRandom final : public RandomSource {
+public:
+    void push(std::uint32_t result) { results_[size_++] = result; }
+
+    std::uint32_t below(std::uint32_t) override { return next(); }
+    std::uint32_t roll(std::uint32_t) override { return next(); }
+    std::uint32_t between(std::uint32_t, std::uint32_t) override { return next(); }
+
+private:
+    std::uint32_t next()
+    {
+        const std::uint32_t result = results_[at_];
+        at_ = (at_ + 1) % size_;
+        return result;
+    }
+
+    std::array<std::uint32_t, 4> results_{};
+    std::size_t size_ = 0;
+    std::size_t at_ = 0;
+};
+
+// The number of cells an entry fills on the encounter screen.
+inline std::size_t entryCells(const EncounterEntry& entry)
+{
+    if (entry.kind == EntryKind::Redirect) {
+        return cellCount(entry.redirectText);
+    }
+    std::size_t cells = cellCount(entry.categoryText) + cellCount(entry.nameText) + 3;
+    for (const auto line : entry.bodyLines) {
+        cells += cellCount(line);
+    }
+    return cells;
+}
+
+// A sub-area and the draws that make its encounter screen show one entry.
+struct EntryChoice {
+    const SubArea* subArea = nullptr;
+    const EncounterEntry* entry = nullptr;
+    std::array<std::uint32_t, 3> draws{};
+    std::size_t drawCount = 0;
+    std::size_t cells = 0;
+
+    void script(ReplayRandom& random) const
+    {
+        for (std::size_t i = 0; i < drawCount; ++i) {
+            random.push(draws[i]);
+        }
+    }
+};
+
+// Of every entry that any sub-area's table can show, the one that fills the
+// most cells, with the draws that reach it.
+inline EntryChoice longestEntry()
+{
+    EntryChoice best;
+    const auto consider = [&best](const SubArea& subArea, const EncounterEntry& entry,
+                                  std::initializer_list<std::uint32_t> rolls) {
+        if (entryCells(entry) <= best.cells) {
+            return;
+        }
+        best = {.subArea = &subArea, .entry = &entry, .cells = entryCells(entry)};
+        for (const auto roll : rolls) {
+            best.draws[best.drawCount++] = roll;
+        }
+        if (entry.showsNumber()) {
+            best.draws[best.drawCount++] = entry.countMax;
+        }
+    };
+    for (const Region& region : kRegions) {
+        for (const MenuLine& line : region.menuLines) {
+            if (line.kind != MenuLineKind::Item) {
+                continue;
+            }
+            for (const TableRow& row : line.subArea->table->rows) {
+                const auto tableRoll = static_cast<std::uint32_t>(row.low);
+                if (row.target.entry != nullptr) {
+                    consider(*line.subArea, *row.target.entry, {tableRoll});
+                } else if (row.target.secondaryRoll != nullptr && row.target.secondaryRoll->rollSize == 0) {
+                    consider(*line.subArea, *row.target.secondaryRoll->rows[0].target.entry, {tableRoll});
+                } else if (row.target.secondaryRoll != nullptr) {
+                    for (const TableRow& picked : row.target.secondaryRoll->rows) {
+                        consider(*line.subArea, *picked.target.entry,
+                                 {tableRoll, static_cast<std::uint32_t>(picked.low)});
+                    }
+                }
+            }
+        }
+    }
+    return best;
+}
+
+// A sub-area by region key and sub-area key.
+inline const SubArea& subAreaOf(char regionKey, char subAreaKey)
+{
+    for (const MenuLine& line : findRegion(regionKey)->menuLines) {
+        if (line.kind == MenuLineKind::Item && line.subArea->key == subAreaKey) {
+            return *line.subArea;
+        }
+    }
+    throw std::logic_error("no such sub-area");
+}
+
+// Keys for one visit of a region menu: every sub-area with l three times
+// (a reroll from either screen) and a key that goes back; an unlisted key;
+// then the regions its links open.
+inline void appendRegionVisit(std::vector<Key>& keys, const Region& region)
+{
+    for (const MenuLine& line : region.menuLines) {
+        if (line.kind == MenuLineKind::Item) {
+            keys.insert(keys.end(), {static_cast<Key>(line.subArea->key), U'l', U'l', U'l', U'x'});
+        }
+    }
+    keys.push_back(kUnlistedKey);
+    for (const MenuLine& line : region.menuLines) {
+        if (line.kind == MenuLineKind::Link) {
+            keys.push_back(static_cast<Key>(line.key));
+            appendRegionVisit(keys, *line.opensRegion);
+        }
+    }
+}
+
+// A walk through every region, one run of the program per region: keys the
+// main menu does not list, the region's key, its menu visited `rounds` times,
+// and 0 to end.
+inline std::vector<Key> walkThroughEveryRegion(int rounds)
+{
+    std::vector<Key> keys;
+    for (const Region& region : kRegions) {
+        keys.insert(keys.end(), {U'x', kUnlistedKey, static_cast<Key>(region.key)});
+        for (int round = 0; round < rounds; ++round) {
+            appendRegionVisit(keys, region);
+        }
+        keys.push_back(U'0');
+    }
+    return keys;
+}
+
+}  // namespace bench
