@@ -1,9 +1,10 @@
 #pragma once
 
+#include <termios.h>
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
-#include <termios.h>
 
 #include "console/display.hpp"
 #include "console/frame_painter.hpp"
@@ -19,8 +20,16 @@ public:
 // as escape sequences (only the cells that changed, one write per frame), the
 // bell, window sizes, suspend and resume, and the terminal's modes restored
 // however the program ends. Only one may exist at a time.
+//
+// Either side may be a pipe or a file instead of a terminal: keys are then
+// read byte by byte as they come and frames written as they are, and only
+// what applies to the side that is a terminal is done.
 class Terminal final : public Display {
 public:
+    // The bytes of input held at once: more than any key sends. A sequence
+    // that fills them without ending is taken as one key nobody lists.
+    static constexpr std::size_t kInputBytes = 256;
+
     Terminal(int inputFd, int outputFd);
     ~Terminal() override;
     Terminal(const Terminal&) = delete;
@@ -35,10 +44,13 @@ public:
     void moveBelowScreen();
 
 private:
+    void installSignalHandlers();
     void enterRawMode();
     void leaveRawMode();
     void handleEvents(const Screen& screen);
     void suspend(const Screen& screen);
+    void repaintAll(const Screen& screen);
+    [[nodiscard]] bool takeResize();
     void readWindowSize();
     [[nodiscard]] bool windowFits() const;
     void paint(const Screen& screen);
@@ -60,7 +72,7 @@ private:
     bool noticeShown_ = false;
     std::string frame_;  // one frame, sent in one write
 
-    std::array<unsigned char, 256> input_{};
+    std::array<unsigned char, kInputBytes> input_{};
     std::size_t inputStart_ = 0;
     std::size_t inputEnd_ = 0;
     bool inputEnded_ = false;

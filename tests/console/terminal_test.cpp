@@ -1,6 +1,5 @@
 #include "console/terminal.hpp"
 
-#include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -8,6 +7,8 @@
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
 
 #include "console/command_bar.hpp"
 #include "console/console.hpp"
@@ -36,7 +37,10 @@ public:
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     [[nodiscard]] int program() const { return slave_; }
-    void type(std::string_view bytes) const { ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size())); }
+    void type(std::string_view bytes) const
+    {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
     void resize(unsigned short columns, unsigned short rows) const
     {
         winsize size{rows, columns, 0, 0};
@@ -124,7 +128,8 @@ TEST(Terminal, PaintsPcColoursAndCharactersThenOnlyChanges)
     changed.write("X");
     changed.moveCursor(1, 2);
     terminal.show(changed);
-    EXPECT_EQ(pty.drain(), "\x1b[2H\x1b[91mX\x1b[2H") << "one cell: a move, a colour, the character, the cursor";
+    EXPECT_EQ(pty.drain(), "\x1b[2H\x1b[91mX\x1b[2H")
+        << "one cell: a move, a colour, the character, the cursor";
 }
 
 TEST(Terminal, MapsEveryPcColourToItsAnsiCode)
@@ -143,8 +148,8 @@ TEST(Terminal, MapsEveryPcColourToItsAnsiCode)
     terminal.show(screen);
     const std::string bytes = pty.drain();
     for (int pc = 0; pc < 16; ++pc) {
-        const std::string expected = "\x1b[" + std::to_string(ansi[pc]) + ";" + std::to_string(ansi[15 - pc] + 10) +
-                                     "m" + static_cast<char>('a' + pc);
+        const std::string expected = "\x1b[" + std::to_string(ansi[pc]) + ";" +
+                                     std::to_string(ansi[15 - pc] + 10) + "m" + static_cast<char>('a' + pc);
         EXPECT_NE(bytes.find(expected), std::string::npos) << "PC " << pc;
     }
 }
@@ -210,12 +215,190 @@ TEST(Terminal, SmallWindowShowsANoticeUntilItIsLargeEnough)
 
 TEST(Terminal, ClosedOutputIsReportedNotACrash)
 {
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    ::close(pipeFds[0]);
+    int keys[2];
+    int screen[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    ASSERT_EQ(::pipe(screen), 0);
+    ::close(screen[0]);
     {
-        Terminal terminal(STDIN_FILENO, pipeFds[1]);
+        Terminal terminal(keys[0], screen[1]);
         EXPECT_THROW(terminal.show(menuLikeScreen()), OutputClosed);
     }
-    ::close(pipeFds[1]);
+    for (const int fd : {keys[0], keys[1], screen[1]}) {
+        ::close(fd);
+    }
 }
+
+TEST(Terminal, ALongSequenceWithoutEndDoesNotEndTheInput)
+{
+    // Bytes no key sends: ESC [ and more parameters than the input buffer
+    // holds. They are given up on as keys nobody lists; the key after them
+    // still comes, and the input goes on.
+    PseudoTerminal pty;
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen;
+    pty.type("\x1b[" + std::string(300, '1') + "c");
+    Key key = kUnlistedKey;
+    for (int i = 0; i < 400 && key != U'c'; ++i) {
+        key = terminal.readKey(screen);
+    }
+    EXPECT_EQ(key, U'c');
+    pty.type("b");
+    EXPECT_EQ(terminal.readKey(screen), U'b');
+}
+
+TEST(Terminal, AResizeNotYetHandledIsSeenBeforePainting)
+{
+    PseudoTerminal pty;
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen = menuLikeScreen();
+    terminal.show(screen);
+    pty.drain();
+    pty.resize(60, 20);
+    ::raise(SIGWINCH);
+    Screen next = screen;
+    next.write("more");
+    terminal.show(next);
+    const std::string shown = pty.drain();
+    EXPECT_NE(shown.find("60 x 20"), std::string::npos) << "the notice, not a frame the window cannot hold";
+    EXPECT_EQ(shown.find("more"), std::string::npos);
+}
+
+TEST(Terminal, ContinuedFromOutsideTakesTheTerminalBackAndPaintsEverything)
+{
+    // Stopped by SIGSTOP and continued, the program could not restore the
+    // terminal first; a shell may have reset its modes meanwhile.
+    PseudoTerminal pty;
+    termios cooked{};
+    ASSERT_EQ(::tcgetattr(pty.program(), &cooked), 0);
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen = menuLikeScreen();
+    terminal.show(screen);
+    pty.drain();
+    ASSERT_EQ(::tcsetattr(pty.program(), TCSANOW, &cooked), 0);
+    ::raise(SIGCONT);
+    pty.type("x");
+    EXPECT_EQ(terminal.readKey(screen), U'x');
+    termios now{};
+    ::tcgetattr(pty.program(), &now);
+    EXPECT_EQ(now.c_lflag & (ECHO | ICANON), 0U) << "raw mode again";
+    const std::string repainted = pty.drain();
+    EXPECT_NE(repainted.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(repainted.find("Commands: 0 » EXiT"), std::string::npos) << "the whole screen again";
+}
+
+struct NoticeCase {
+    const char* name;
+    unsigned short columns;
+    unsigned short rows;
+    const char* has;
+    const char* whatToDo;
+};
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const NoticeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SmallWindowNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(SmallWindowNotice, SaysWhatItHasAndExactlyWhatToDo)
+{
+    const NoticeCase& c = GetParam();
+    PseudoTerminal pty(c.columns, c.rows);
+    Terminal terminal(pty.program(), pty.program());
+    terminal.show(menuLikeScreen());
+    const std::string notice = pty.drain();
+    EXPECT_NE(notice.find(c.has), std::string::npos) << notice;
+    EXPECT_NE(notice.find("needs 80 x 25"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(c.whatToDo), std::string::npos) << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SmallWindowNotice,
+    ::testing::Values(NoticeCase{"OneRowShort", 80, 24, "80 x 24", "make the window 1 row taller."},
+                      NoticeCase{"NarrowAndShort", 60, 20, "60 x 20",
+                                 "make the window 20 columns wider and 5 rows taller."},
+                      NoticeCase{"OneColumnShort", 79, 40, "79 x 40", "make the window 1 column wider."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Terminal, LeavesIgnoredSignalsIgnoredAndPutsOthersBack)
+{
+    // Under nohup a hang-up must not end the program; whatever was installed
+    // before is there again afterwards.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ::sigaction(SIGHUP, &ignore, &before);
+    {
+        PseudoTerminal pty;
+        Terminal terminal(pty.program(), pty.program());
+        struct sigaction during {};
+        ::sigaction(SIGHUP, nullptr, &during);
+        EXPECT_EQ(during.sa_handler, SIG_IGN);
+        ::sigaction(SIGTERM, nullptr, &during);
+        EXPECT_NE(during.sa_handler, SIG_DFL) << "the terminal is restored on SIGTERM";
+    }
+    struct sigaction after {};
+    ::sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    ::sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+    ::sigaction(SIGHUP, &before, nullptr);
+}
+
+struct FatalCase {
+    const char* name;
+    int signal;
+    bool inputIsTerminal;
+};
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const FatalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FatalSignal : public ::testing::TestWithParam<FatalCase> {};
+
+// The program dies of the signal, with the terminal's modes as they were and,
+// after the last frame, the attributes reset and the cursor shown.
+TEST_P(FatalSignal, RestoresTheTerminalThenDiesOfIt)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child writes to this test's pseudo-terminal
+    const FatalCase& c = GetParam();
+    PseudoTerminal pty;
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty.program(), &before), 0);
+    int keys[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    const int input = c.inputIsTerminal ? pty.program() : keys[0];
+    EXPECT_EXIT(
+        {
+            Terminal terminal(input, pty.program());
+            terminal.show(menuLikeScreen());
+            ::raise(c.signal);
+        },
+        ::testing::KilledBySignal(c.signal), "");
+    termios after{};
+    ::tcgetattr(pty.program(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    const std::string shown = pty.drain();
+    const std::string_view restore = "\x1b[0m\x1b[?25h\x1b[25;1H";
+    const auto at = shown.rfind(restore);
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_EQ(shown.find_first_not_of("\r\n", at + restore.size()), std::string::npos)
+        << "the last thing sent";
+    EXPECT_LT(shown.find("Commands: 0 » EXiT"), at);
+    ::close(keys[0]);
+    ::close(keys[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
+                         ::testing::Values(FatalCase{"Interrupt", SIGINT, true},
+                                           FatalCase{"Terminate", SIGTERM, true},
+                                           FatalCase{"HangUp", SIGHUP, true},
+                                           FatalCase{"InterruptKeysFromAPipe", SIGINT, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,512 @@
+// Arbitrary bytes as keys: through the key decoder, through the terminal's
+// reading of keys from a pipe, and through the whole program over an
+// in-memory console whose every frame is checked against the screens the
+// program may show at that point.
+//
+// Input layout: byte 0 chooses where random numbers come from (even: drawn
+// from the end of the input, four bytes a draw, then a fixed-seed generator
+// once the bytes are used up; odd: the fixed-seed generator alone); the
+// bytes after it are the keys, read from the front.
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/program.hpp"
+#include "console/console.hpp"
+#include "console/key_decoder.hpp"
+#include "console/random_source.hpp"
+#include "console/screen.hpp"
+#include "console/terminal.hpp"
+#include "encounter/sub_area_flow.hpp"
+#include "regions/region.hpp"
+#include "regions/region_catalogue.hpp"
+#include "regions/region_menu.hpp"
+
+namespace {
+
+using Bytes = std::span<const unsigned char>;
+
+constexpr std::size_t kMaxInput = 4096;
+
+[[noreturn]] void fail(const std::string& why)
+{
+    std::fprintf(stderr, "fuzz check failed: %s\n", why.c_str());
+    std::abort();
+}
+
+// The message is only put together when the check fails: building it for
+// every check would cost more than the checks.
+template <typename Why>
+void check(bool holds, Why why)
+{
+    if (!holds) {
+        fail(std::string(why()));
+    }
+}
+
+std::string hex(Bytes bytes)
+{
+    std::string text;
+    char digits[4];
+    for (const unsigned char byte : bytes) {
+        std::snprintf(digits, sizeof digits, "%02x ", byte);
+        text += digits;
+    }
+    return text;
+}
+
+// ---- The key decoder ------------------------------------------------------
+
+// The key at the front of bytes as a reader that has all of them sees it:
+// decoded as soon as it is whole, taken as it stands once nothing follows.
+DecodedKey nextKey(Bytes bytes)
+{
+    if (const auto key = decodeKey(bytes, false)) {
+        return *key;
+    }
+    const auto key = decodeKey(bytes, true);
+    check(key.has_value(), [&] { return "no key from final bytes " + hex(bytes); });
+    return *key;
+}
+
+// A key the decoder gives from the front of bytes: a sensible length; a
+// listed key only from exactly its own UTF-8 bytes (never from an overlong or
+// broken form); and the same key however many of the bytes after it had
+// arrived when it was decoded, since a terminal delivers them in any chunks.
+void checkDecodedKey(Bytes bytes, const DecodedKey& key)
+{
+    check(key.length >= 1 && key.length <= bytes.size(),
+          [&] { return "length out of range for " + hex(bytes); });
+    if (key.key != kUnlistedKey) {
+        check(key.key <= 0x10FFFF && (key.key < 0xD800 || key.key > 0xDFFF),
+              [&] { return "not a character: " + hex(bytes); });
+        std::string own;
+        appendUtf8(own, key.key);
+        const Bytes taken = bytes.first(key.length);
+        check(std::string(taken.begin(), taken.end()) == own,
+              [&] { return "a key from bytes not its own: " + hex(taken); });
+    }
+    for (std::size_t prefix = 1; prefix <= key.length; ++prefix) {
+        if (const auto early = decodeKey(bytes.first(prefix), false)) {
+            check(early->key == key.key && early->length == key.length,
+                  [&] { return "decided differently with fewer bytes: " + hex(bytes.first(key.length)); });
+            break;
+        }
+    }
+}
+
+std::vector<DecodedKey> decodeAll(Bytes bytes, std::size_t window)
+{
+    std::vector<DecodedKey> keys;
+    while (!bytes.empty()) {
+        const Bytes seen = bytes.first(std::min(bytes.size(), window));
+        // A window full of one unended sequence is taken as it stands.
+        const DecodedKey key =
+            seen.size() == window && !decodeKey(seen, false) ? *decodeKey(seen, true) : nextKey(seen);
+        checkDecodedKey(seen, key);
+        keys.push_back(key);
+        bytes = bytes.subspan(key.length);
+    }
+    return keys;
+}
+
+// ---- The terminal reading keys from a pipe ---------------------------------
+
+// Whatever chunks the terminal reads the bytes in, it reads the same keys as
+// a decoder that sees at most its buffer's worth at a time, then ends.
+void checkTerminalReads(Bytes keyBytes)
+{
+    static const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        return;
+    }
+    if (!keyBytes.empty() &&
+        ::write(pipeFds[1], keyBytes.data(), keyBytes.size()) != static_cast<ssize_t>(keyBytes.size())) {
+        fail("pipe write");
+    }
+    ::close(pipeFds[1]);
+    std::vector<Key> read;
+    {
+        Terminal terminal(pipeFds[0], nowhere);
+        const Screen screen;
+        try {
+            for (;;) {
+                read.push_back(terminal.readKey(screen));
+                check(read.size() <= keyBytes.size(), [&] { return "more keys than bytes"; });
+            }
+        } catch (const InputEnded&) {
+        }
+    }
+    ::close(pipeFds[0]);
+    const std::vector<DecodedKey> expected = decodeAll(keyBytes, Terminal::kInputBytes);
+    check(read.size() == expected.size(), [&] {
+        return "the terminal read " + std::to_string(read.size()) + " keys, not " +
+               std::to_string(expected.size()) + ", from " + hex(keyBytes);
+    });
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        check(read[i] == expected[i].key,
+              [&] { return "key " + std::to_string(i) + " differs from " + hex(keyBytes); });
+    }
+}
+
+// ---- The whole program over an in-memory console ---------------------------
+
+struct Draw {
+    std::uint32_t n;
+    std::uint32_t result;
+};
+
+// Draws from the end of the input, then from a fixed seed; every draw noted.
+class FuzzRandom final : public RandomSource {
+public:
+    FuzzRandom(Bytes& spare, bool fromInput) : spare_(spare), fromInput_(fromInput) {}
+
+    std::uint32_t below(std::uint32_t n) override
+    {
+        std::uint32_t value = 0;
+        if (fromInput_ && spare_.size() >= 4) {
+            const Bytes last = spare_.last(4);
+            value = static_cast<std::uint32_t>(last[0]) | static_cast<std::uint32_t>(last[1]) << 8U |
+                    static_cast<std::uint32_t>(last[2]) << 16U | static_cast<std::uint32_t>(last[3]) << 24U;
+            spare_ = spare_.first(spare_.size() - 4);
+        } else {
+            value = static_cast<std::uint32_t>(fixed_.next() >> 32U);
+        }
+        const std::uint32_t result = n == 0 ? 0 : value % n;
+        draws.push_back({n, result});
+        return result;
+    }
+
+    std::vector<Draw> draws;  // since the last key was read
+
+private:
+    Bytes& spare_;
+    bool fromInput_;
+    Xoshiro256Random fixed_{0x5EED};
+};
+
+// Hands out the draws noted for a screen again, to draw it once more.
+class ReplayRandom final : public RandomSource {
+public:
+    explicit ReplayRandom(std::span<const Draw> draws) : draws_(draws) {}
+
+    std::uint32_t below(std::uint32_t n) override
+    {
+        check(next_ < draws_.size(), [&] { return "the screen drew more numbers than the program did"; });
+        const Draw draw = draws_[next_++];
+        check(draw.n == n, [&] { return "the screen drew over another range than the program did"; });
+        return draw.result;
+    }
+    [[nodiscard]] bool usedUp() const { return next_ == draws_.size(); }
+
+private:
+    std::span<const Draw> draws_;
+    std::size_t next_ = 0;
+};
+
+// Keeps the screen the first key is waited for on (and the one at the
+// tone), then stops the run: the reference screens are drawn by running the
+// program's own screens this way.
+class Capture final : public Display {
+public:
+    struct Stop {};
+
+    void show(const Screen&) override {}
+    Key readKey(const Screen& screen) override
+    {
+        atKey = screen;
+        throw Stop{};
+    }
+    void playTone(int, int) override { atTone = console->screen(); }
+
+    Console* console = nullptr;
+    Screen atKey;
+    Screen atTone;
+};
+
+template <typename Run>
+Capture capture(Run run)
+{
+    Capture display;
+    Console console(display);
+    display.console = &console;
+    try {
+        run(console);
+    } catch (const Capture::Stop&) {
+    }
+    return display;
+}
+
+const Screen& mainMenu()
+{
+    static const Screen screen = capture([](Console& console) {
+                                     Xoshiro256Random random;
+                                     runProgram(console, random);
+                                 }).atKey;
+    return screen;
+}
+
+const Screen& exitScreen()
+{
+    static const Screen screen = [] {
+        Capture display;
+        Console console(display);
+        showExitScreen(console);
+        return console.screen();
+    }();
+    return screen;
+}
+
+const Screen& regionMenu(const Region& region)
+{
+    static std::map<const Region*, Screen> screens;
+    auto found = screens.find(&region);
+    if (found == screens.end()) {
+        found = screens
+                    .emplace(&region, capture([&](Console& console) {
+                                          Xoshiro256Random random;
+                                          runRegionMenu(console, random, region);
+                                      }).atKey)
+                    .first;
+    }
+    return found->second;
+}
+
+const Capture& noEncounter(const SubArea& subArea)
+{
+    static std::map<const SubArea*, Capture> screens;
+    auto found = screens.find(&subArea);
+    if (found == screens.end()) {
+        found = screens
+                    .emplace(&subArea,
+                             capture([&](Console& console) { showNoEncounterScreen(console, subArea); }))
+                    .first;
+    }
+    return found->second;
+}
+
+Screen encounter(const SubArea& subArea, std::span<const Draw> draws)
+{
+    ReplayRandom replay(draws);
+    const Screen screen =
+        capture([&](Console& console) { showEncounterScreen(console, replay, subArea); }).atKey;
+    check(replay.usedUp(), [&] { return "the encounter screen drew fewer numbers than the program did"; });
+    return screen;
+}
+
+// What can be seen: every character, the colour it is drawn in, the
+// background of every cell, and the cursor.
+bool looksTheSame(const Screen& a, const Screen& b)
+{
+    if (a == b) {
+        return true;  // the usual case, and quicker than a look at every cell
+    }
+    if (a.cursorColumn() != b.cursorColumn() || a.cursorRow() != b.cursorRow()) {
+        return false;
+    }
+    for (int row = 1; row <= Screen::kRows; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& x = a.at(column, row);
+            const Cell& y = b.at(column, row);
+            if (x.ch != y.ch || x.background != y.background ||
+                (x.ch != U' ' && x.foreground != y.foreground)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string describe(const Screen& screen)
+{
+    std::string text;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+        text += "|" + screen.rowText(row) + "|\n";
+    }
+    return text;
+}
+
+// Where the program should be, following the rules from the keys it has
+// read and the numbers it has drawn: each screen it shows must be exactly
+// the one for that place, and nothing else, never one half drawn.
+class Oracle final : public Display {
+public:
+    Oracle(Bytes& keys, FuzzRandom& random) : keys_(keys), random_(random) {}
+
+    void show(const Screen& screen) override
+    {
+        settleSubArea();
+        const Screen& expected = expectedScreen();
+        if (!looksTheSame(screen, expected)) {
+            // The no-encounter screen is shown once before its message, for the tone.
+            const bool toneFrame = place_ == Place::NoEncounter && tones_ == 0 &&
+                                   looksTheSame(screen, noEncounter(*subArea_).atTone);
+            check(toneFrame, [&] {
+                return "a screen the rules do not allow here:\n" + describe(screen) + "instead of:\n" +
+                       describe(expected);
+            });
+        }
+        shown_ = screen;
+    }
+
+    Key readKey(const Screen& screen) override
+    {
+        check(place_ != Place::Exited, [&] { return "a key read after the exit screen"; });
+        check(looksTheSame(screen, shown_), [&] { return "a key read on a screen that was not shown"; });
+        check(tones_ == (place_ == Place::NoEncounter ? 1 : 0),
+              [&] { return "the tone sounded " + std::to_string(tones_) + " times on this screen"; });
+        if (keys_.empty()) {
+            throw InputEnded{};
+        }
+        const DecodedKey key = nextKey(keys_);
+        keys_ = keys_.subspan(key.length);
+        move(key.key);
+        random_.draws.clear();
+        tones_ = 0;
+        return key.key;
+    }
+
+    void playTone(int hertz, int milliseconds) override
+    {
+        check(place_ == Place::NoEncounter && hertz == 420 && milliseconds == 190,
+              [&] { return "a tone out of place"; });
+        check(looksTheSame(shown_, noEncounter(*subArea_).atTone),
+              [&] { return "the tone over the wrong screen"; });
+        ++tones_;
+    }
+
+    [[nodiscard]] bool exited() const { return place_ == Place::Exited; }
+
+private:
+    enum class Place { MainMenu, RegionMenu, ChoosingSubArea, NoEncounter, Encounter, Exited };
+
+    // The key read on the current screen takes the program to its next place.
+    void move(Key key)
+    {
+        switch (place_) {
+        case Place::MainMenu:
+            if (key == U'0') {
+                place_ = Place::Exited;
+            } else if (key < 0x80U && findRegion(static_cast<char>(key)) != nullptr) {
+                region_ = findRegion(static_cast<char>(key));
+                place_ = Place::RegionMenu;
+            }
+            break;
+        case Place::RegionMenu:
+            chooseOnRegionMenu(key);
+            break;
+        case Place::NoEncounter:
+            place_ = key == U'l' ? Place::Encounter : Place::RegionMenu;  // l skips the check
+            break;
+        case Place::Encounter:
+            if (key != U'l') {
+                place_ = Place::RegionMenu;
+            } else if (!subArea_->rerollSkipsCheck) {
+                place_ = Place::ChoosingSubArea;
+            }
+            break;
+        case Place::ChoosingSubArea:
+        case Place::Exited:
+            fail("a key read in the middle of a check");
+        }
+    }
+
+    void chooseOnRegionMenu(Key key)
+    {
+        if (key == U'0') {
+            place_ = Place::Exited;
+            return;
+        }
+        for (const MenuLine& line : region_->menuLines) {
+            if (line.isChoice() && static_cast<Key>(line.itemKey()) == key) {
+                if (line.kind == MenuLineKind::Link) {
+                    region_ = line.opensRegion;
+                } else {
+                    subArea_ = line.subArea;
+                    place_ = Place::ChoosingSubArea;
+                }
+                return;
+            }
+        }
+    }
+
+    // After a sub-area is chosen (or l on an encounter), the first number
+    // drawn is the check, 1 to 100 against the sub-area's chance.
+    void settleSubArea()
+    {
+        if (place_ != Place::ChoosingSubArea) {
+            return;
+        }
+        check(!random_.draws.empty() && random_.draws.front().n == 100,
+              [&] { return "no check rolled for the sub-area"; });
+        const bool meets = static_cast<int>(random_.draws.front().result) + 1 <= subArea_->encounterChance;
+        random_.draws.erase(random_.draws.begin());
+        place_ = meets ? Place::Encounter : Place::NoEncounter;
+    }
+
+    [[nodiscard]] const Screen& expectedScreen()
+    {
+        switch (place_) {
+        case Place::MainMenu:
+            return mainMenu();
+        case Place::RegionMenu:
+            return regionMenu(*region_);
+        case Place::NoEncounter:
+            return noEncounter(*subArea_).atKey;
+        case Place::Encounter:
+            return encounter_ = encounter(*subArea_, random_.draws);
+        case Place::Exited:
+            return exitScreen();
+        case Place::ChoosingSubArea:
+            break;
+        }
+        fail("no screen for an unsettled check");
+    }
+
+    Bytes& keys_;
+    FuzzRandom& random_;
+    Place place_ = Place::MainMenu;
+    const Region* region_ = nullptr;
+    const SubArea* subArea_ = nullptr;
+    Screen shown_;
+    Screen encounter_;  // the encounter screen drawn again from the same numbers
+    int tones_ = 0;
+};
+
+void checkProgram(Bytes input)
+{
+    const bool randomFromInput = (input[0] & 1U) == 0;
+    Bytes keys = input.subspan(1);
+    FuzzRandom random(keys, randomFromInput);
+    Oracle oracle(keys, random);
+    Console console(oracle);
+    try {
+        const int status = runProgram(console, random);
+        check(status == 0 && oracle.exited(), [&] { return "the program ended without its exit screen"; });
+    } catch (const InputEnded&) {
+        check(!oracle.exited(), [&] { return "the keys ran out after the exit screen"; });
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0 || size > kMaxInput) {
+        return 0;
+    }
+    const Bytes input(data, size);
+    decodeAll(input, input.size());
+    checkTerminalReads(input.subspan(1));
+    checkProgram(input);
+    return 0;
+}

@@ -1,0 +1,336 @@
+// The built program in a tmux pane: what the terminal shows, keys as a real
+// keyboard sends them, every way out, suspend and resume, and resizes.
+
+#include <gtest/gtest.h>
+#include <csignal>
+#include <memory>
+
+#include "expected_screens.hpp"
+#include "processes.hpp"
+#include "tmux_session.hpp"
+
+namespace {
+
+const std::string kProgram = ENCOUNTERS_PROGRAM;
+constexpr const char* kNoEncounterMessage = "No encounters any more at this moment";
+
+// The program run from a shell script in a pane. The script notes the
+// terminal's modes before and after the program (stty -g), the program's pid
+// and its exit status as the shell sees it, each file written under another
+// name and then renamed, so that a file that is there is whole. It then
+// prints AFTER in whatever attributes the program left behind and stays, so
+// the pane keeps what the program left on it. It survives Ctrl-C and Ctrl-\,
+// which the terminal sends to it as well as to the program.
+class ProgramInPane {
+public:
+    explicit ProgramInPane(const std::string& redirect = "")
+    {
+        dir_.write("start",
+                   "echo $$ > pid.new && mv pid.new pid\nexec '" + kProgram + "' " + redirect + "\n");
+        dir_.write("script",
+                   "trap 'true' INT QUIT\n"
+                   "ulimit -c 0\n"
+                   "stty -g > before.new && mv before.new before\n"
+                   "sh ./start\n"
+                   "echo $? > status.new && mv status.new status\n"
+                   "stty -g > after.new && mv after.new after\n"
+                   "printf AFTER\n"
+                   "exec sleep 600\n");
+        tmux_ = std::make_unique<TmuxSession>(80, 25, "exec sh ./script", dir_.path());
+    }
+
+    [[nodiscard]] const TmuxSession& tmux() const { return *tmux_; }
+
+    // The program's pid, once the script has started it.
+    pid_t pid() const
+    {
+        std::optional<std::string> text;
+        EXPECT_TRUE(eventually([&] { return (text = dir_.read("pid")).has_value(); }))
+            << "the program never started";
+        return text ? std::stoi(*text) : 0;
+    }
+
+    // The program's exit status as the shell reports it, once it has ended.
+    std::optional<int> status() const
+    {
+        std::optional<std::string> text;
+        if (!eventually([&] { return (text = dir_.read("status")).has_value(); })) {
+            return std::nullopt;
+        }
+        return std::stoi(*text);
+    }
+
+    // The terminal's modes before and after the program.
+    void expectModesAsBefore() const
+    {
+        std::optional<std::string> after;
+        ASSERT_TRUE(eventually([&] { return (after = dir_.read("after")).has_value(); }));
+        EXPECT_EQ(*after, dir_.read("before").value_or("?"));
+    }
+
+    // What the program left: AFTER in the terminal's own colours, and the
+    // cursor shown.
+    void expectAttributesAndCursorReset() const
+    {
+        ASSERT_TRUE(tmux().waitUntilText({"AFTER"}));
+        const Pane pane = tmux().capture();
+        for (int row = 1; row <= 25; ++row) {
+            for (int column = 1; column <= 76; ++column) {
+                std::string word;
+                for (int i = 0; i < 5; ++i) {
+                    appendUtf8(word, pane.at(column + i, row).ch);
+                }
+                if (word == "AFTER") {
+                    EXPECT_EQ(pane.at(column, row).foreground, Pane::kDefaultColour);
+                    EXPECT_EQ(pane.at(column, row).background, Pane::kDefaultColour);
+                }
+            }
+        }
+        EXPECT_EQ(tmux().display("#{cursor_flag}"), "1") << "cursor shown";
+    }
+
+private:
+    TempDir dir_;
+    std::unique_ptr<TmuxSession> tmux_;
+};
+
+bool isEncounterScreen(const Pane& pane)
+{
+    return pane.rowText(1) == kRerollBar && pane.rowText(5) != kNoEncounterMessage &&
+           pane.at(1, 3).foreground == static_cast<int>(Colour::LightRed);
+}
+
+// From a region menu: chooses a sub-area and, when the check finds nothing,
+// l for an encounter all the same; waits until the encounter screen is up.
+void openEncounterScreen(const TmuxSession& tmux, const std::string& subArea)
+{
+    tmux.sendKeys({subArea});
+    bool noEncounter = false;
+    ASSERT_TRUE(eventually([&] {
+        const Pane pane = tmux.capture();
+        noEncounter = pane.rowText(1) == kRerollBar && pane.rowText(5) == kNoEncounterMessage;
+        return noEncounter || isEncounterScreen(pane);
+    })) << tmux.capture().text();
+    if (noEncounter) {
+        tmux.sendKeys({"l"});
+        ASSERT_TRUE(eventually([&] { return isEncounterScreen(tmux.capture()); })) << tmux.capture().text();
+    }
+}
+
+}  // namespace
+
+TEST(ProgramInTmux, ShowsTheMainMenuOpensARegionAndLeavesTheExitScreen)
+{
+    const ProgramInPane program;
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    const Pane pane = tmux.capture();
+    EXPECT_EQ(pane.rowText(1), "Commands: 0 » EXiT");
+    EXPECT_EQ(pane.at(1, 1).foreground, static_cast<int>(Colour::Yellow));
+    EXPECT_EQ(pane.at(1, 1).background, static_cast<int>(Colour::Blue));
+    EXPECT_EQ(pane.rowText(6), "c » Mirkwood");
+    EXPECT_EQ(pane.at(1, 6).foreground, static_cast<int>(Colour::Blue));
+    EXPECT_EQ(tmux.display("#{alternate_on}"), "0") << "the normal screen, not the alternate one";
+
+    tmux.sendKeys({"c"});
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+    // The exit screen takes rows 1 to 22; the script's AFTER comes below it.
+    EXPECT_TRUE(tmux.waitUntilShows(exitScreen(), 1, 22));
+    program.expectModesAsBefore();
+    program.expectAttributesAndCursorReset();
+}
+
+TEST(ProgramInTmux, KeysNoScreenListsLeaveTheMainMenuAsItIs)
+{
+    // Alt+c sends ESC c: read as two keys it would open Mirkwood, and the d
+    // after it would then be read on Mirkwood's menu instead of opening the
+    // White Mountains.
+    const ProgramInPane program;
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    tmux.sendKeys({"Up", "Down", "Left", "Right", "Home", "End", "PPage", "NPage", "IC",     "DC",
+                   "F1", "F5",   "F12",  "M-c",   "ü",    "€",   "Enter", "Tab",   "BSpace", "d"});
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('d')));
+}
+
+TEST(ProgramInTmux, PastedKeysAreTakenOneByOneInOrder)
+{
+    const ProgramInPane program;
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    tmux.paste("cb");
+    // c opens Mirkwood, b rolls for Around Dol Guldur on it; 0 there goes
+    // back to Mirkwood's menu.
+    ASSERT_TRUE(eventually([&] { return tmux.capture().rowText(1) == kRerollBar; })) << tmux.capture().text();
+    tmux.sendKeys({"0"});
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+}
+
+TEST(ProgramInTmux, AnyKeyPressOnAnEncounterScreenReturnsToTheRegionMenuOnce)
+{
+    // Each press is one key: the encounter screen ends once and the region
+    // menu then waits. Were Alt+b read as ESC and b, the b would roll for
+    // Around Dol Guldur again and the final 0 would not end the program.
+    const ProgramInPane program;
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    tmux.sendKeys({"c"});
+    ASSERT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+    for (const char* key : {"Up", "F5", "Escape", "M-b", "ü"}) {
+        SCOPED_TRACE(key);
+        openEncounterScreen(tmux, "b");
+        tmux.sendKeys({key});
+        ASSERT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+    }
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+}
+
+struct WayOut {
+    const char* name;
+    const char* redirect;  // for the program's standard input
+    const char* key;       // typed, or
+    int signal;            // sent to the program
+    int status;            // as the shell reports it
+};
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const WayOut& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ProgramWayOut : public ::testing::TestWithParam<WayOut> {};
+
+TEST_P(ProgramWayOut, LeavesTheTerminalAsItWas)
+{
+    const WayOut& way = GetParam();
+    const ProgramInPane program(way.redirect);
+    const TmuxSession& tmux = program.tmux();
+    const pid_t pid = program.pid();
+    if (way.key != nullptr || way.signal != 0) {
+        // On a region menu first, so that colours and raw mode are in use.
+        ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+        tmux.sendKeys({"c"});
+        ASSERT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+    }
+    if (way.key != nullptr) {
+        tmux.sendKeys({way.key});
+    }
+    if (way.signal != 0) {
+        ASSERT_EQ(::kill(pid, way.signal), 0);
+    }
+    EXPECT_EQ(program.status(), way.status);
+    program.expectModesAsBefore();
+    program.expectAttributesAndCursorReset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramWayOut,
+                         ::testing::Values(WayOut{"CtrlC", "", "C-c", 0, 128 + SIGINT},
+                                           WayOut{"CtrlBackslash", "", "C-\\", 0, 128 + SIGQUIT},
+                                           WayOut{"Sigterm", "", nullptr, SIGTERM, 128 + SIGTERM},
+                                           WayOut{"Sighup", "", nullptr, SIGHUP, 128 + SIGHUP},
+                                           WayOut{"EndOfInput", "< /dev/null", nullptr, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgramInTmux, EndOfInputEndsAtOnceWithAMessage)
+{
+    const ProgramInPane program("< /dev/null");
+    EXPECT_EQ(program.status(), 1);
+    EXPECT_TRUE(program.tmux().waitUntilText({"encounters: the keyboard input has ended\n"}));
+}
+
+struct JobShell {
+    const char* name;
+    const char* command;
+    // bash puts its own modes back on the terminal when a job stops; dash
+    // leaves them as the job left them, so only there do they show whether
+    // the program restored them before it stopped.
+    bool showsModesLeftByAStoppedJob;
+};
+
+void PrintTo(const JobShell& shell, std::ostream* out)
+{
+    *out << shell.name;
+}
+
+class CtrlZ : public ::testing::TestWithParam<JobShell> {};
+
+// Under an interactive shell with job control: a process group no shell
+// controls is never stopped by the kernel.
+TEST_P(CtrlZ, SuspendsWithTheTerminalRestoredAndFgPaintsTheSameScreenAgain)
+{
+    const JobShell& shell = GetParam();
+    const TempDir dir;
+    const TmuxSession tmux(80, 25, std::string("env PS1='$ ' HISTFILE=/dev/null ") + shell.command,
+                           dir.path());
+    tmux.type("stty -g > before.new && mv before.new before\n");
+    ASSERT_TRUE(eventually([&] { return dir.read("before").has_value(); }));
+    tmux.type("'" + kProgram + "'\n");
+    ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    tmux.sendKeys({"c"});
+    ASSERT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+
+    tmux.sendKeys({"C-z"});
+    ASSERT_TRUE(tmux.waitUntilText({"Stopped"}));
+    if (shell.showsModesLeftByAStoppedJob) {
+        tmux.type("stty -g > stopped.new && mv stopped.new stopped\n");
+        ASSERT_TRUE(eventually([&] { return dir.read("stopped").has_value(); }));
+        EXPECT_EQ(dir.read("stopped"), dir.read("before"));
+    }
+
+    tmux.type("fg\n");
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')))
+        << "every cell painted again over the shell's lines";
+    tmux.sendKeys({"b"});  // one key, no Enter: raw mode is back
+    EXPECT_TRUE(eventually([&] { return tmux.capture().rowText(1) == kRerollBar; })) << tmux.capture().text();
+    tmux.sendKeys({"0"});
+    ASSERT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+    tmux.sendKeys({"0"});
+    ASSERT_TRUE(tmux.waitUntilShows(exitScreen(), 1, 22));
+    tmux.type("echo $? > status; stty -g > after.new && mv after.new after\n");
+    ASSERT_TRUE(eventually([&] { return dir.read("after").has_value(); }));
+    EXPECT_EQ(dir.read("status"), "0\n");
+    EXPECT_EQ(dir.read("after"), dir.read("before"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, CtrlZ,
+                         ::testing::Values(JobShell{"Bash", "bash --norc --noprofile -i", false},
+                                           JobShell{"Dash", "dash -i", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgramInTmux, ASmallWindowShowsANoticeAndTheScreenComesBack)
+{
+    const ProgramInPane program;
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    tmux.sendKeys({"c"});
+    ASSERT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+
+    tmux.resize(60, 20);
+    EXPECT_TRUE(tmux.waitUntilText({"Window too small: 60 x 20.", "This program needs 80 x 25.",
+                                    "Please make the window 20 columns wider and 5 rows taller."}));
+    tmux.resize(80, 24);
+    EXPECT_TRUE(tmux.waitUntilText({"Window too small: 80 x 24.", "Please make the window 1 row taller."}));
+    tmux.resize(80, 25);
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+
+    // Larger than needed: the screen keeps to the top-left 80 x 25 cells.
+    tmux.resize(100, 30);
+    EXPECT_TRUE(eventually([&] { return tmux.display("#{pane_width}x#{pane_height}") == "100x30"; }));
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+    const Pane large = tmux.capture();
+    for (int row = 1; row <= 30; ++row) {
+        for (int column = row <= 25 ? 81 : 1; column <= 100; ++column) {
+            EXPECT_EQ(large.at(column, row).ch, U' ') << "column " << column << " row " << row;
+        }
+    }
+
+    // A key typed while the notice is up is not lost.
+    tmux.resize(60, 20);
+    ASSERT_TRUE(tmux.waitUntilText({"Window too small: 60 x 20."}));
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+}
