@@ -1,5 +1,7 @@
 #include "entries/entry_catalogue.hpp"
 
+#include <algorithm>
+
 #include "console/screen.hpp"
 
 const EncounterEntry* findEntry(std::string_view key)
@@ -20,18 +22,22 @@ namespace {
 // unique, every entry fits the screen's width, and its number range is sane.
 consteval bool keysAreUnique()
 {
-    for (std::size_t g = 0; g < kEntryCatalogue.size(); ++g) {
-        for (std::size_t i = 0; i < kEntryCatalogue[g].size(); ++i) {
-            for (std::size_t h = g; h < kEntryCatalogue.size(); ++h) {
-                for (std::size_t j = (h == g ? i + 1 : 0); j < kEntryCatalogue[h].size(); ++j) {
-                    if (kEntryCatalogue[g][i].key == kEntryCatalogue[h][j].key) {
-                        return false;
-                    }
-                }
-            }
+    constexpr std::size_t kCount = [] {
+        std::size_t count = 0;
+        for (const auto group : kEntryCatalogue) {
+            count += group.size();
+        }
+        return count;
+    }();
+    std::array<std::string_view, kCount> keys{};
+    std::size_t at = 0;
+    for (const auto group : kEntryCatalogue) {
+        for (const EncounterEntry& entry : group) {
+            keys[at++] = entry.key;
         }
     }
-    return true;
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
 }
 
 consteval bool entryFits(const EncounterEntry& entry)
