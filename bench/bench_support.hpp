@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "entries/encounter_entry.hpp"
 #include "regions/region.hpp"
 #include "regions/region_catalogue.hpp"
+#include "support/catalogue_walk.hpp"
 
 namespace bench {
 
@@ -171,17 +171,6 @@ inline EntryChoice longestEntry()
         }
     }
     return best;
-}
-
-// A sub-area by region key and sub-area key.
-inline const SubArea& subAreaOf(char regionKey, char subAreaKey)
-{
-    for (const MenuLine& line : findRegion(regionKey)->menuLines) {
-        if (line.kind == MenuLineKind::Item && line.subArea->key == subAreaKey) {
-            return *line.subArea;
-        }
-    }
-    throw std::logic_error("no such sub-area");
 }
 
 // Keys for one visit of a region menu: every sub-area with l three times

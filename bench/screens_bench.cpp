@@ -111,7 +111,7 @@ const Region& mirkwood()
 
 const SubArea& aroundDolGuldur()
 {
-    return bench::subAreaOf('c', 'b');
+    return subAreaOf('c', 'b');
 }
 
 // Drawing into the screen model: an unlisted key on a menu draws it again.
@@ -317,7 +317,7 @@ void rerollAtWaterhole(benchmark::State& state)
     LoopDisplay display(state, {U'l'}, true);
     Console console(display);
     Xoshiro256Random random(1);
-    runSubArea(console, random, bench::subAreaOf('h', 'f'));
+    runSubArea(console, random, subAreaOf('h', 'f'));
     display.report();
 }
 BENCHMARK(rerollAtWaterhole)->Name("KeyAndPaint/WaterholeReroll");

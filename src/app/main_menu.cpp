@@ -20,10 +20,7 @@ void runMainMenu(Console& console, RandomSource& random)
         console.endLine();
         console.setForeground(Colour::Blue);
         for (const Region& region : kRegions) {
-            const char key[] = {region.key, '\0'};
-            console.writeText(key);
-            console.writeText(" » ");
-            console.writeText(region.mainMenuLabel);
+            writeMenuChoice(console, region.key, region.mainMenuLabel);
             console.endLine();
         }
         console.setForeground(Colour::LightGrey);

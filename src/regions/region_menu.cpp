@@ -8,14 +8,6 @@
 
 namespace {
 
-void writeChoice(Console& console, char key, std::string_view label)
-{
-    const char keyText[] = {key, '\0'};
-    console.writeText(keyText);
-    console.writeText(" » ");
-    console.writeText(label);
-}
-
 void drawRegionMenu(Console& console, const Region& region)
 {
     showMenuBar(console);
@@ -28,7 +20,7 @@ void drawRegionMenu(Console& console, const Region& region)
         switch (line.kind) {
         case MenuLineKind::Item:
         case MenuLineKind::Link:
-            writeChoice(console, line.itemKey(), line.itemLabel());
+            writeMenuChoice(console, line.itemKey(), line.itemLabel());
             console.endLine();
             break;
         case MenuLineKind::Heading:
@@ -60,6 +52,14 @@ const MenuLine* findChoice(const Region& region, Key key)
 }
 
 }  // namespace
+
+void writeMenuChoice(Console& console, char key, std::string_view label)
+{
+    const char keyText[] = {key, '\0'};
+    console.writeText(keyText);
+    console.writeText(" » ");
+    console.writeText(label);
+}
 
 void runRegionMenu(Console& console, RandomSource& random, const Region& region)
 {
