@@ -55,6 +55,9 @@ Finished runRedirected(const RedirectCase& c, const std::string& screensFile)
     if (::pipe(keys) != 0 || ::pipe(errors) != 0 || ::pipe(screen) != 0) {
         return {};
     }
+    // No one reads the screens: with the read end closed before the child
+    // starts, its very first write finds the pipe broken.
+    ::close(screen[0]);
     const pid_t pid = ::fork();
     if (pid == -1) {
         return {};
@@ -85,7 +88,6 @@ Finished runRedirected(const RedirectCase& c, const std::string& screensFile)
     }
     ::close(keys[0]);
     ::close(errors[1]);
-    ::close(screen[0]);  // no one reads the screens: the pipe is broken
     ::close(screen[1]);
     if (c.input == Input::Keys) {
         [[maybe_unused]] const auto written = ::write(keys[1], c.keys, std::strlen(c.keys));
