@@ -46,8 +46,8 @@ inline constexpr BodyLines kNorthmenBody{
 
 // NPCs and Other Individuals: one person of note, made up by the referee.
 inline constexpr BodyLines kPersonOfNoteBody{
-    "Someone of note: a noble, priest, scholar, healer or wandering adventurer.",
-    "The number is how many; make each up to suit the place, level 1-10 in any trade.",
+    "Someone of note: a noble, priest, scholar, prisoner or wandering adventurer.",
+    "The number is the persons met; make each up to suit the place, level 1-10.",
 };
 
 // Two lines that North and South Haradrim have in common.
@@ -77,7 +77,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
                    "DB is 20",
                    "Attacks are 35SGr/25SBi/-",
                    "Eel-like fish that fasten on to swimmers and waders and suck blood.",
-                   "Long, grey and slimy, with a round sucking mouth ringed with teeth.",
+                   "Long, grey and slimy, with a disc-shaped sucking mouth ringed with teeth.",
                    "They lie in the mud of fen channels and slow streams and strike at warm flesh.",
                    "Once its grapple hits, a lamprey holds fast and bites every rnd after.",
                    "Each lamprey fastened on causes 1 hit/rnd of bleeding.",
@@ -136,7 +136,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
                    "Attacks are 80MBa/30Mbi/-",
                    "A gaunt carrion-eater of the desert, man-high, with a hide like cracked clay,",
                    "long heavy forearms that it swings like clubs and a small biting mouth.",
-                   "It lies half-buried in the sand among old bones, dead beasts and lost loads,",
+                   "It lies half-buried in the sand among the bones of dead camels and men,",
                    "or in wind-carved hollows of the rock, as still as a stone until its prey",
                    "comes within 10 feet. The number is the pack that shares one such place.",
                    "",
@@ -310,7 +310,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
      .countMin = 1,
      .countMax = 4,
      .bodyLines = {"Men of the fens and reed beds, living in huts on stilts or on islands.",
-                   "They pole flat boats through the channels and can guide a party round the bogs.",
+                   "They pole flat boats through the channels and can guide a party around the bogs.",
                    "Live by fishing, fowling and cutting reeds; they trade eels and hides.",
                    "An armed party finds their huts empty: they slip away into the reeds.",
                    "Armed with fish spears, nets and slings; they fight best from their boats."}},
@@ -351,7 +351,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
      .countMax = 4,
      .bodyLines = {"Hired swords on their way to or from a job, or guarding whoever pays them.",
                    "Level 3-5 fighters in chain with sword, shield and bow; well drilled.",
-                   "Loyal only to gold: the party may hire them, and so may its enemies."}},
+                   "They hire out at 2 sp a day each; an enemy of the party may already have paid."}},
     {.key = "Merchants",
      .categoryText = "Local Men and Townsfolk, ",
      .countMin = 1,
@@ -522,7 +522,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
                    "Attacks are 35SBi/poison/-",
                    "A slender black water snake of the river banks and reed beds.",
                    "It basks on mud banks and slides into the water at any noise.",
-                   "Its bite carries a level 2 circulatory poison: 2-20 hits over the next hour.",
+                   "Its bite is a level 2 circulatory poison: if not resisted, 2-20 hits in 1 hour.",
                    "Failing by more than 50, the victim is also bedridden for 1-4 days."}},
     {.key = "Nimfiaras",
      .categoryText = "Animals, ",
