@@ -173,7 +173,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .bodyLines = joined(
          entries_o_r::kCommonOrcBlock,
          Lines<3>{
-             "Morale is high in so big a band; they break only when their leaders fall.",
+             "The number is the orcs; so big a band breaks only when its leaders fall.",
              "Warband: common orcs led by 2-3 Uruk-Hai, out to raid, burn and take slaves.",
              "Caravan: slaves and pack animals with loot or supplies, guarded by the orcs."})},
     {.key = "Warriors #2",
