@@ -347,7 +347,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .countMax = 4,
      .bodyLines = {"Level 1", "Size is small,", "Speed is MF/FA,", "Hits are 15", "AT is No/1", "DB is 50",
                    "Attacks are 15SPi/10SCl/-",
-                   "Clever and watchful; some speak and carry news to those who feed them."}},
+                   "Clever, noisy birds; their alarm calls give away anyone hiding in the fields."}},
     {.key = "Reed/Peat Cutters",
      .categoryText = "People, ",
      .countMin = 1,
