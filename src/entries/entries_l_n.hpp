@@ -469,7 +469,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
                    "Failing to resist: numbness spreads from the bite, -25 to all actions.",
                    "Failing by more than 50: paralyzed for 2-20 hours; drowns if in water.",
                    "Its rare, larger cousin, the Arnathrach, grows to 20 feet or more.",
-                   "The Arnathrach carries a level 6 muscle poison and grips what it bites.",
+                   "The Arnathrach's bite is a level 6 muscle poison: failing, -50 for 1-10 hours.",
                    "Where Nathrach are common, an Arnathrach may lurk in deeper water."}},
     {.key = "Natural",
      .categoryText = "Events, ",
