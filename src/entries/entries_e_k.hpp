@@ -488,7 +488,7 @@ inline constexpr EncounterEntry kEntriesEToK[] = {
                    "DB is 40",
                    "Attacks are 45MCl/35SBi/-",
                    "Lean tawny cats of the open grasslands and the edges of the forest.",
-                   "Den in thickets and among rocks, and avoid men where they can.",
+                   "Den in thickets and among rocks, and hunt hares and grouse at dusk.",
                    "Hunted by herders for killing lambs and kids, and by trappers for their fur.",
                    "The fur is soft and golden brown with faint stripes, and hides them in grass.",
                    "Winter pelts are thickest and most prized.",
