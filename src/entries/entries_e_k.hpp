@@ -444,7 +444,7 @@ inline constexpr EncounterEntry kEntriesEToK[] = {
                    entries_a_d::kOldSiteBuried,
                    entries_e_k::kOldSiteCellarsIndented,
                    "",
-                   "Built by Gondor, South Kingdom of the Dunedain; the number is its buildings.",
+                   "A watchtower, waystation or manor raised by the Dunedain of Gondor.",
                    "Gondor still claims these lands, and its soldiers may watch over the place."}},
     {.key = "Goose",
      .categoryText = "Flying Creatures, ",
