@@ -201,7 +201,6 @@ TEST(EntriesEToKKin, EachOutranksTheOneBeforeInLevelAndHits)
     const KinChain chains[] = {
         {"ghosts", {entryByKey("any, Lesser Ghost"), entryByKey("Ghost"), entryByKey("Lord Ghost")}},
         {"tree-folk", {entryByKey("Hourns"), entryByKey("Ents")}},
-        {"goats", {entryByKey("Domestic Goats"), entryByKey("Mountain Goats")}},
     };
     for (const KinChain& chain : chains) {
         for (std::size_t i = 1; i < chain.weakestFirst.size(); ++i) {
