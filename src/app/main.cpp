@@ -7,7 +7,7 @@
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/random_source.hpp"
-#include "console/terminal.hpp"
+#include "console/posix/terminal.hpp"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <functional>
 
 #include "app/program.hpp"
+#include "screens/exit_screen.hpp"
 #include "console/console.hpp"
 #include "console/random_source.hpp"
-#include "regions/region_catalogue.hpp"
-#include "regions/region_menu.hpp"
+#include "content/regions/region_catalogue.hpp"
+#include "screens/region_menu.hpp"
 
 namespace {
 
