@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 #include "content/entries/entry_catalogue.hpp"
 #include "content/regions/region_catalogue.hpp"
+#include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 #include "content/tables/tables.hpp"
 
 namespace {

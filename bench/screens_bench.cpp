@@ -10,12 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/program.hpp"
-#include "screens/main_menu.hpp"
-#include "screens/pick_entry.hpp"
 #include "bench_support.hpp"
 #include "console/console.hpp"
-#include "screens/sub_area_flow.hpp"
+#include "screens/main_menu.hpp"
+#include "screens/pick_entry.hpp"
 #include "screens/region_menu.hpp"
+#include "screens/sub_area_flow.hpp"
 
 namespace {
 

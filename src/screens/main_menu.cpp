@@ -1,8 +1,8 @@
 #include "screens/main_menu.hpp"
 
-#include "screens/command_bar.hpp"
 #include "console/console.hpp"
 #include "content/regions/region_catalogue.hpp"
+#include "screens/command_bar.hpp"
 #include "screens/exit_screen.hpp"
 #include "screens/region_menu.hpp"
 

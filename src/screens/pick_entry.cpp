@@ -11,4 +11,3 @@ const EncounterEntry& pickEntry(const SecondaryRoll& roll, RandomSource& random)
     const int drawn = static_cast<int>(random.roll(static_cast<std::uint32_t>(roll.rollSize)));
     return *findRow({roll.rows.begin(), roll.rows.size()}, drawn)->target.entry;
 }
-

@@ -1,10 +1,10 @@
 #include "screens/region_menu.hpp"
 
-#include "screens/exit_screen.hpp"
-#include "screens/command_bar.hpp"
 #include "console/console.hpp"
-#include "screens/sub_area_flow.hpp"
 #include "content/regions/region.hpp"
+#include "screens/command_bar.hpp"
+#include "screens/exit_screen.hpp"
+#include "screens/sub_area_flow.hpp"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "screens/sub_area_flow.hpp"
 
-#include "screens/command_bar.hpp"
 #include "console/console.hpp"
 #include "console/random_source.hpp"
-#include "content/tables/encounter_table.hpp"
+#include "content/regions/region.hpp"
 #include "content/secondary_rolls/secondary_roll.hpp"
+#include "content/tables/encounter_table.hpp"
+#include "screens/command_bar.hpp"
 #include "screens/pick_entry.hpp"
 #include "screens/show_entry.hpp"
-#include "content/regions/region.hpp"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "app/program.hpp"
-#include "screens/exit_screen.hpp"
 #include "console/console.hpp"
 #include "console/random_source.hpp"
 #include "content/regions/region_catalogue.hpp"
+#include "screens/exit_screen.hpp"
 #include "screens/region_menu.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/tables/encounter_table.hpp"
 #include "content/entries/encounter_entry.hpp"
 #include "content/regions/region.hpp"
+#include "content/tables/encounter_table.hpp"
 #include "support/scripted.hpp"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/command_bar.hpp"
+#include "content/entries/encounter_entry.hpp"
 #include "content/secondary_rolls/secondary_roll.hpp"
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
+#include "screens/command_bar.hpp"
 #include "screens/sub_area_flow.hpp"
-#include "content/entries/encounter_entry.hpp"
 #include "support/catalogue_walk.hpp"
 #include "support/scripted.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/command_bar.hpp"
 #include "content/entries/entry_catalogue.hpp"
+#include "screens/command_bar.hpp"
 #include "support/entry_screen.hpp"
 #include "support/scripted.hpp"
 

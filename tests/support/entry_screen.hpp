@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/command_bar.hpp"
 #include "console/console.hpp"
+#include "screens/command_bar.hpp"
 #include "screens/show_entry.hpp"
 #include "support/scripted.hpp"
 

@@ -1,125 +1,20 @@
 #include "console/posix/terminal.hpp"
 
-#include <fcntl.h>
-#include <linux/kd.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <ctime>
 #include <span>
 
 #include "console/key_decoder.hpp"
+#include "console/posix/linux_console.hpp"
 #include "text/decimal.hpp"
 
 namespace {
 
-// Attributes reset, cursor shown, cursor on the line after the screen.
-constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
 constexpr int kEscapeWaitMs = 30;
-
-// Signals that end the program: the terminal is restored, then the signal is
-// raised again so that whoever started the program sees it die of it.
-constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-// Signals the key loop handles: a flag and a byte on the self-pipe.
-constexpr int kEventSignals[] = {SIGTSTP, SIGCONT, SIGWINCH};
-
-// What the signal handlers need: written before they are installed.
-struct SignalState {
-    int in = -1;
-    int out = -1;
-    int wakeWrite = -1;  // self-pipe: a byte per event for the key loop
-    int wakeRead = -1;
-    bool outputIsTerminal = false;
-    termios saved{};
-    volatile sig_atomic_t rawActive = 0;
-    volatile sig_atomic_t resized = 0;
-    volatile sig_atomic_t suspendAsked = 0;
-    volatile sig_atomic_t resumed = 0;
-};
-SignalState gSignal;
-
-// The dispositions found at start, put back when the terminal is let go.
-struct PreviousAction {
-    int signal = 0;
-    struct sigaction action {};
-};
-std::array<PreviousAction, std::size(kFatalSignals) + std::size(kEventSignals)> gPrevious;
-std::size_t gPreviousCount = 0;
-
-void wake()
-{
-    const int savedErrno = errno;
-    const char byte = 0;
-    [[maybe_unused]] const auto written = ::write(gSignal.wakeWrite, &byte, 1);
-    errno = savedErrno;
-}
-
-void setDefault(int signal)
-{
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signal, &action, nullptr);
-}
-
-// A signal that ends the program: restore the terminal, then die of it. The
-// signal stays blocked until the handler returns, so it strikes right after.
-extern "C" void onFatalSignal(int signal)
-{
-    if (gSignal.outputIsTerminal) {
-        [[maybe_unused]] const auto written =
-            ::write(gSignal.out, kRestoreSequence, sizeof kRestoreSequence - 1);
-    }
-    if (gSignal.rawActive != 0) {
-        ::tcsetattr(gSignal.in, TCSANOW, &gSignal.saved);
-    }
-    setDefault(signal);
-    ::raise(signal);
-}
-
-extern "C" void onEventSignal(int signal)
-{
-    if (signal == SIGWINCH) {
-        gSignal.resized = 1;
-    } else if (signal == SIGTSTP) {
-        gSignal.suspendAsked = 1;
-    } else if (signal == SIGCONT) {
-        gSignal.resumed = 1;
-    }
-    wake();
-}
-
-void setHandler(int signal, void (*handler)(int))
-{
-    struct sigaction action {};
-    action.sa_handler = handler;
-    // The fatal handler runs to its end undisturbed by other signals.
-    if (handler == onFatalSignal) {
-        sigfillset(&action.sa_mask);
-    } else {
-        sigemptyset(&action.sa_mask);
-    }
-    action.sa_flags = 0;  // no SA_RESTART: a wait is cut short to handle the event
-    ::sigaction(signal, &action, nullptr);
-}
-
-// Handles a signal from now on, unless it was ignored when the program
-// started (under nohup, or as a background job of a shell without job
-// control): such a signal stays ignored, as whoever started us asked.
-void install(int signal, void (*handler)(int))
-{
-    PreviousAction& previous = gPrevious[gPreviousCount];
-    ::sigaction(signal, nullptr, &previous.action);
-    if (previous.action.sa_handler == SIG_IGN) {
-        return;
-    }
-    previous.signal = signal;
-    ++gPreviousCount;
-    setHandler(signal, handler);
-}
 
 void sleepMilliseconds(int milliseconds)
 {
@@ -152,45 +47,17 @@ Terminal::Terminal(int inputFd, int outputFd)
       outputIsTerminal_(::isatty(outputFd) == 1)
 {
     frame_.reserve(32 * 1024);
-    int kind = 0;
-    linuxConsole_ = outputIsTerminal_ && ::ioctl(out_, KDGKBTYPE, &kind) == 0;
+    linuxConsole_ = outputIsTerminal_ && isLinuxConsole(out_);
     inputIsTerminal_ = inputIsTerminal_ && ::tcgetattr(in_, &saved_) == 0;
-
-    int wakePipe[2];
-    if (::pipe(wakePipe) == 0) {
-        for (const int fd : wakePipe) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-        }
-        gSignal.wakeRead = wakePipe[0];
-        gSignal.wakeWrite = wakePipe[1];
+    // With neither side a terminal there is nothing to restore, to suspend
+    // from or to resize: the signals keep their usual effect.
+    if (inputIsTerminal_ || outputIsTerminal_) {
+        signals_.install({.in = in_, .out = out_, .outputIsTerminal = outputIsTerminal_, .saved = saved_},
+                         outputIsTerminal_);
     }
-    gSignal.in = in_;
-    gSignal.out = out_;
-    gSignal.outputIsTerminal = outputIsTerminal_;
-    gSignal.saved = saved_;
-    std::signal(SIGPIPE, SIG_IGN);  // a closed output shows as a failed write
-    installSignalHandlers();
     enterRawMode();
     if (outputIsTerminal_) {
         readWindowSize();
-    }
-}
-
-void Terminal::installSignalHandlers()
-{
-    // With neither side a terminal there is nothing to restore, to suspend
-    // from or to resize: the signals keep their usual effect.
-    if (!inputIsTerminal_ && !outputIsTerminal_) {
-        return;
-    }
-    for (const int signal : kFatalSignals) {
-        install(signal, onFatalSignal);
-    }
-    install(SIGTSTP, onEventSignal);
-    install(SIGCONT, onEventSignal);
-    if (outputIsTerminal_) {
-        install(SIGWINCH, onEventSignal);
     }
 }
 
@@ -202,13 +69,6 @@ Terminal::~Terminal()
         // Nothing more can be shown; the modes below are restored all the same.
     }
     leaveRawMode();
-    for (std::size_t i = 0; i < gPreviousCount; ++i) {
-        ::sigaction(gPrevious[i].signal, &gPrevious[i].action, nullptr);
-    }
-    gPreviousCount = 0;
-    ::close(gSignal.wakeRead);
-    ::close(gSignal.wakeWrite);
-    gSignal = {};
 }
 
 // Turns off echo and line editing so that keys arrive one by one. Ctrl-C
@@ -226,13 +86,15 @@ void Terminal::enterRawMode()
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     setModes(in_, raw);
-    gSignal.rawActive = 1;
+    rawActive_ = true;
+    signals_.setRawActive(true);
 }
 
 void Terminal::leaveRawMode()
 {
-    if (inputIsTerminal_ && gSignal.rawActive != 0) {
-        gSignal.rawActive = 0;
+    if (rawActive_) {
+        rawActive_ = false;
+        signals_.setRawActive(false);
         setModes(in_, saved_);
     }
 }
@@ -240,7 +102,7 @@ void Terminal::leaveRawMode()
 void Terminal::moveBelowScreen()
 {
     try {
-        send(kRestoreSequence);
+        send(kTerminalRestore);
     } catch (const OutputClosed&) {
     }
 }
@@ -257,10 +119,9 @@ void Terminal::readWindowSize()
 // Reads the window size again after a SIGWINCH; true when it changed.
 bool Terminal::takeResize()
 {
-    if (gSignal.resized == 0) {
+    if (!signals_.takeResize()) {
         return false;
     }
-    gSignal.resized = 0;
     const int oldColumns = windowColumns_;
     const int oldRows = windowRows_;
     readWindowSize();
@@ -380,15 +241,10 @@ void Terminal::playTone(int hertz, int milliseconds)
 void Terminal::suspend(const Screen& screen)
 {
     if (outputIsTerminal_) {
-        send(kRestoreSequence);
+        send(kTerminalRestore);
     }
     leaveRawMode();
-    setDefault(SIGTSTP);
-    ::raise(SIGTSTP);
-    // Continued, or never stopped: the kernel does not stop a process whose
-    // process group no shell controls. Either way, take the terminal back.
-    setHandler(SIGTSTP, onEventSignal);
-    gSignal.resumed = 0;
+    signals_.stopAsSuspended();
     enterRawMode();
     if (outputIsTerminal_) {
         readWindowSize();
@@ -398,16 +254,12 @@ void Terminal::suspend(const Screen& screen)
 
 void Terminal::handleEvents(const Screen& screen)
 {
-    char drained[64];
-    while (::read(gSignal.wakeRead, drained, sizeof drained) > 0) {
-    }
-    if (gSignal.suspendAsked != 0) {
-        gSignal.suspendAsked = 0;
+    signals_.drainWake();
+    if (signals_.takeSuspend()) {
         suspend(screen);
     }
-    if (gSignal.resumed != 0) {
+    if (signals_.takeResume()) {
         // Stopped and continued from outside: modes and screen may be lost.
-        gSignal.resumed = 0;
         enterRawMode();
         repaintAll(screen);
     }
@@ -420,7 +272,7 @@ void Terminal::handleEvents(const Screen& screen)
 // Returns false when the wait ran out with nothing read.
 bool Terminal::fillInput(int timeoutMs)
 {
-    pollfd fds[2] = {{in_, POLLIN, 0}, {gSignal.wakeRead, POLLIN, 0}};
+    pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, timeoutMs);
     if (ready == 0) {
         return false;

@@ -3,28 +3,23 @@
 #include <termios.h>
 #include <array>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 
-#include "console/display.hpp"
 #include "console/frame_painter.hpp"
+#include "console/open_display.hpp"
+#include "console/posix/signals.hpp"
 #include "console/screen.hpp"
-
-// Thrown when the terminal can no longer be written to.
-class OutputClosed : public std::runtime_error {
-public:
-    OutputClosed() : std::runtime_error("the terminal output has closed") {}
-};
 
 // The real terminal: raw key input without echo, painting the screen model
 // as escape sequences (only the cells that changed, one write per frame), the
 // bell, window sizes, suspend and resume, and the terminal's modes restored
-// however the program ends. Only one may exist at a time.
+// however the program ends. Only one may exist at a time: a second is
+// refused with std::logic_error.
 //
 // Either side may be a pipe or a file instead of a terminal: keys are then
 // read byte by byte as they come and frames written as they are, and only
 // what applies to the side that is a terminal is done.
-class Terminal final : public Display {
+class Terminal final : public PlatformDisplay {
 public:
     // The bytes of input held at once: more than any key sends. A sequence
     // that fills them without ending is taken as one key nobody lists.
@@ -41,10 +36,9 @@ public:
 
     // Leaves the cursor below the drawn screen, for an end that is not the
     // exit screen, so that what comes next does not write over it.
-    void moveBelowScreen();
+    void moveBelowScreen() override;
 
 private:
-    void installSignalHandlers();
     void enterRawMode();
     void leaveRawMode();
     void handleEvents(const Screen& screen);
@@ -58,12 +52,14 @@ private:
     void send(std::string_view bytes);
     [[nodiscard]] bool fillInput(int timeoutMs);
 
+    TerminalSignals signals_;  // first: a second terminal is refused before anything is touched
     int in_;
     int out_;
     bool inputIsTerminal_;
     bool outputIsTerminal_;
     bool linuxConsole_ = false;
     termios saved_{};
+    bool rawActive_ = false;
 
     int windowColumns_ = Screen::kColumns;
     int windowRows_ = Screen::kRows;

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "content/secondary_rolls/secondary_roll.hpp"
 #include "content/entries/entry_catalogue.hpp"
+#include "content/secondary_rolls/secondary_roll.hpp"
 
 // A row target naming an entry by key, checked while compiling.
 consteval RowTarget entry(std::string_view key)

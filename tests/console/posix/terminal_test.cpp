@@ -9,9 +9,13 @@
 #include <unistd.h>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
 
-#include "screens/command_bar.hpp"
 #include "console/console.hpp"
+#include "screens/command_bar.hpp"
 #include "support/scripted.hpp"
 
 namespace {
@@ -402,3 +406,224 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
                                            FatalCase{"HangUp", SIGHUP, true},
                                            FatalCase{"InterruptKeysFromAPipe", SIGINT, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Ways the program can crash, each ending in the signal it dies of.
+void raiseSegmentationFault()
+{
+    ::raise(SIGSEGV);
+}
+void writeToAnUnmappedAddress()
+{
+    static volatile std::uintptr_t address = 16;  // not null, so no sanitizer stops it first
+    *reinterpret_cast<volatile int*>(address) = 1;
+}
+volatile bool gDeeper = true;  // always true; the compiler cannot know
+int recurseForever(int depth)
+{
+    volatile char frame[512] = {};
+    frame[0] = static_cast<char>(depth);
+    return gDeeper ? recurseForever(depth + 1) + frame[0] : frame[0];
+}
+void overflowTheStack()
+{
+    static_cast<void>(recurseForever(0));
+}
+void raiseBusError()
+{
+    ::raise(SIGBUS);
+}
+void raiseFloatingPointError()
+{
+    ::raise(SIGFPE);
+}
+void raiseIllegalInstruction()
+{
+    ::raise(SIGILL);
+}
+void abortTheProgram()
+{
+    std::abort();
+}
+void leaveAnExceptionUncaught()
+{
+    std::terminate();
+}
+
+struct CrashCase {
+    const char* name;
+    void (*crash)();
+    int signal;
+};
+
+void PrintTo(const CrashCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Crash : public ::testing::TestWithParam<CrashCase> {};
+
+}  // namespace
+
+// A crash leaves the terminal as it was (modes, attributes, cursor) and the
+// program dies of the crash's own signal.
+TEST_P(Crash, RestoresTheTerminalThenDiesOfItsSignal)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child writes to this test's pseudo-terminal
+    const CrashCase& c = GetParam();
+    PseudoTerminal pty;
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty.program(), &before), 0);
+    EXPECT_EXIT(
+        {
+            // As the program finds them when no sanitizer is there first.
+            for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+                std::signal(signal, SIG_DFL);
+            }
+            Terminal terminal(pty.program(), pty.program());
+            terminal.show(menuLikeScreen());
+            c.crash();
+        },
+        ::testing::KilledBySignal(c.signal), "");
+    termios after{};
+    ::tcgetattr(pty.program(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    const std::string shown = pty.drain();
+    const std::string_view restore = "\x1b[0m\x1b[?25h\x1b[25;1H";
+    const auto at = shown.rfind(restore);
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_EQ(shown.find(restore), at) << "restored once";
+    EXPECT_EQ(shown.find_first_not_of("\r\n", at + restore.size()), std::string::npos)
+        << "the last thing sent";
+    EXPECT_LT(shown.find("Commands: 0 » EXiT"), at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, Crash,
+                         ::testing::Values(CrashCase{"SegmentationFaultRaised", raiseSegmentationFault,
+                                                     SIGSEGV},
+                                           CrashCase{"SegmentationFault", writeToAnUnmappedAddress, SIGSEGV},
+                                           CrashCase{"StackOverflow", overflowTheStack, SIGSEGV},
+                                           CrashCase{"BusError", raiseBusError, SIGBUS},
+                                           CrashCase{"FloatingPointError", raiseFloatingPointError, SIGFPE},
+                                           CrashCase{"IllegalInstruction", raiseIllegalInstruction, SIGILL},
+                                           CrashCase{"Abort", abortTheProgram, SIGABRT},
+                                           CrashCase{"UncaughtException", leaveAnExceptionUncaught, SIGABRT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct DispositionCase {
+    const char* name;
+    int signal;
+    void (*before)(int);  // SIG_DFL or SIG_IGN
+    bool handledWhileOpen;
+};
+
+void PrintTo(const DispositionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Disposition : public ::testing::TestWithParam<DispositionCase> {};
+
+}  // namespace
+
+// What a signal did before the terminal opened, it does again once the
+// terminal is gone; SIGPIPE is ignored in between, so that a closed output
+// shows as a failed write.
+TEST_P(Disposition, IsPutBackWhenTheTerminalCloses)
+{
+    const DispositionCase& c = GetParam();
+    struct sigaction given {};
+    given.sa_handler = c.before;
+    struct sigaction outside {};
+    ::sigaction(c.signal, &given, &outside);
+    {
+        PseudoTerminal pty;
+        Terminal terminal(pty.program(), pty.program());
+        struct sigaction during {};
+        ::sigaction(c.signal, nullptr, &during);
+        if (c.handledWhileOpen) {
+            EXPECT_NE(during.sa_handler, SIG_DFL);
+            EXPECT_NE(during.sa_handler, SIG_IGN);
+        } else {
+            EXPECT_EQ(during.sa_handler, SIG_IGN);
+        }
+    }
+    struct sigaction after {};
+    ::sigaction(c.signal, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, c.before);
+    ::sigaction(c.signal, &outside, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Disposition,
+                         ::testing::Values(DispositionCase{"BrokenPipeDefault", SIGPIPE, SIG_DFL, false},
+                                           DispositionCase{"BrokenPipeIgnored", SIGPIPE, SIG_IGN, false},
+                                           DispositionCase{"SegmentationFault", SIGSEGV, SIG_DFL, true},
+                                           DispositionCase{"Abort", SIGABRT, SIG_DFL, true},
+                                           DispositionCase{"FloatingPointError", SIGFPE, SIG_DFL, true},
+                                           DispositionCase{"Stop", SIGTSTP, SIG_DFL, true},
+                                           DispositionCase{"Resize", SIGWINCH, SIG_DFL, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+void outsideTerminate()
+{
+    std::abort();
+}
+
+}  // namespace
+
+TEST(Terminal, PutsTheTerminateHandlerBack)
+{
+    const std::terminate_handler outside = std::set_terminate(outsideTerminate);
+    {
+        PseudoTerminal pty;
+        Terminal terminal(pty.program(), pty.program());
+        EXPECT_NE(std::get_terminate(), outsideTerminate);
+    }
+    EXPECT_EQ(std::get_terminate(), outsideTerminate);
+    std::set_terminate(outside);
+}
+
+// The signal state is the process's own: a second terminal is refused
+// before it touches it, and the first goes on as before.
+TEST(Terminal, ASecondTerminalIsRefusedAndTheFirstKeepsWorking)
+{
+    PseudoTerminal first;
+    PseudoTerminal second;
+    termios secondBefore{};
+    ASSERT_EQ(::tcgetattr(second.program(), &secondBefore), 0);
+    {
+        Terminal terminal(first.program(), first.program());
+        try {
+            Terminal another(second.program(), second.program());
+            ADD_FAILURE() << "a second terminal was opened";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "only one terminal can be open at a time");
+        }
+        termios secondDuring{};
+        ::tcgetattr(second.program(), &secondDuring);
+        EXPECT_EQ(secondDuring.c_lflag, secondBefore.c_lflag) << "the refused one changed no modes";
+        EXPECT_EQ(second.drain(), "") << "the refused one wrote nothing";
+
+        struct sigaction during {};
+        ::sigaction(SIGTERM, nullptr, &during);
+        EXPECT_NE(during.sa_handler, SIG_DFL) << "the first still restores on SIGTERM";
+        // A resize still wakes the first one's key loop and is painted.
+        const Screen screen = menuLikeScreen();
+        terminal.show(screen);
+        first.drain();
+        first.resize(100, 30);
+        ::raise(SIGWINCH);
+        first.type("x");
+        EXPECT_EQ(terminal.readKey(screen), U'x');
+        EXPECT_NE(first.drain().find("\x1b[2J"), std::string::npos) << "painted again after the resize";
+    }
+    // Once the first is gone, another may open.
+    PseudoTerminal third;
+    EXPECT_NO_THROW(Terminal(third.program(), third.program()));
+}

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "console/screen.hpp"
-#include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 #include "content/entries/entry_catalogue.hpp"
+#include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 #include "support/catalogue_walk.hpp"
 
 namespace {
