@@ -557,7 +557,7 @@ inline constexpr EncounterEntry kEntriesAToD[] = {
      .bodyLines = {"Level 2",
                    "Size is small,",
                    "Speed is MF/FA,",
-                   "Hits are 30",
+                   "Hits are 25",
                    "AT is No/1",
                    "DB is 45",
                    "Attacks are 40SCl/30SBi/-",
