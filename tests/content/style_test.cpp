@@ -127,7 +127,7 @@ const std::vector<Form>& ruledOutForms()
         form("peoples are written in ASCII: Druedain", "Dr\u00FAedain", false),
         form("peoples are written in ASCII: Numenoreans", "N\u00FAmen\u00F3rean", false),
         form("the great beasts of Harad are mumakil", "m\u00FBmakil", false),
-        form("Uruk-Hai is written as the handed-down lines write it", R"(\bUruk-hai\b)", false),
+        form("Uruk-Hai is written with a capital H", R"(\bUruk-hai\b)", false),
         form("spelling is American: armor, colored, behavior",
              R"(\w*(armour|colour|behaviour|honour|favour)\w*)"),
         form("spelling keeps grey", R"(\bgray\b)"),
