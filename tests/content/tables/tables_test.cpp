@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "screens/command_bar.hpp"
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
-#include "screens/sub_area_flow.hpp"
+#include "screens/command_bar.hpp"
 #include "screens/show_entry.hpp"
+#include "screens/sub_area_flow.hpp"
 #include "support/catalogue_walk.hpp"
 #include "support/scripted.hpp"
 
