@@ -11,7 +11,7 @@ namespace {
 
 int fail(const char* why)
 {
-    std::fprintf(stderr, "encounters: %s\n", why);
+    (void)std::fprintf(stderr, "encounters: %s\n", why);  // nowhere left to report a failure
     return 1;
 }
 

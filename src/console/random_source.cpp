@@ -9,12 +9,18 @@ constexpr std::uint64_t rotl(std::uint64_t x, int k)
     return (x << k) | (x >> (64 - k));
 }
 
+// splitmix64's step (2^64 over the golden ratio) and its finaliser's
+// multipliers, as the generator is published.
+constexpr std::uint64_t kSplitMixStep = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t kSplitMixFirst = 0xBF58476D1CE4E5B9ULL;
+constexpr std::uint64_t kSplitMixSecond = 0x94D049BB133111EBULL;
+
 std::uint64_t splitmix64(std::uint64_t& x)
 {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31U);
+    x += kSplitMixStep;
+    const std::uint64_t first = (x ^ (x >> 30U)) * kSplitMixFirst;
+    const std::uint64_t second = (first ^ (first >> 27U)) * kSplitMixSecond;
+    return second ^ (second >> 31U);
 }
 
 }  // namespace
@@ -42,7 +48,8 @@ std::uint64_t Xoshiro256Random::next()
     state_[1] ^= state_[2];
     state_[0] ^= state_[3];
     state_[2] ^= t;
-    state_[3] = rotl(state_[3], 45);
+    constexpr int kRotation = 45;  // xoshiro256**'s published rotation
+    state_[3] = rotl(state_[3], kRotation);
     return result;
 }
 

@@ -8,11 +8,12 @@
 namespace {
 
 // Both bars are 77 characters, so columns 78 to 80 of row 1 stay black.
+constexpr std::size_t kBarCells = 77;
 constexpr std::string_view kMenuBar =
     "Commands: 0 » EXiT                                                           ";
 constexpr std::string_view kRerollBar =
     "Commands: 0 » EXiT     l » Reroll                                            ";
-static_assert(cellCount(kMenuBar) == 77 && cellCount(kRerollBar) == 77);
+static_assert(cellCount(kMenuBar) == kBarCells && cellCount(kRerollBar) == kBarCells);
 
 void showBar(Console& console, std::string_view bar)
 {

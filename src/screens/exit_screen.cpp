@@ -33,6 +33,8 @@ constexpr ExitLine kExitLines[] = {
     {Colour::Green, ""},
 };
 
+// The sign-off and the closing remark stand on rows 21 and 22.
+constexpr int kSignOffRow = 21;
 constexpr std::string_view kSignOff = "Rolled and written by Greyquill of the Tinderbox board.";
 constexpr std::string_view kClosingRemark = "May your party always see them before they see you!";
 
@@ -46,7 +48,7 @@ void showExitScreen(Console& console)
         console.writeText(text);
         console.endLine();
     }
-    console.moveCursor(1, 21);
+    console.moveCursor(1, kSignOffRow);
     console.writeText(kSignOff);
     console.endLine();
     console.setForeground(Colour::Blue);

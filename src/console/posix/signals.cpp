@@ -96,7 +96,7 @@ extern "C" void onEndingSignal(int signal)
 {
     restoreForEnd();
     setDefault(signal);
-    ::raise(signal);
+    (void)::raise(signal);
 }
 
 // A fault the processor raised strikes again when the handler returns, now
@@ -107,7 +107,7 @@ extern "C" void onCrashSignal(int signal, siginfo_t* info, void* /*context*/)
     restoreForEnd();
     putBackSaved(signal);
     if (info == nullptr || info->si_code <= 0) {
-        ::raise(signal);
+        (void)::raise(signal);
     }
 }
 
@@ -221,7 +221,7 @@ TerminalSignals::TerminalSignals()
         gState.wakeWrite = wakePipe[1];
     }
     saveAction(SIGPIPE);
-    std::signal(SIGPIPE, SIG_IGN);
+    (void)std::signal(SIGPIPE, SIG_IGN);  // cannot fail for this signal
 }
 
 TerminalSignals::~TerminalSignals()
@@ -309,7 +309,7 @@ bool TerminalSignals::takeResume()
 void TerminalSignals::stopAsSuspended()
 {
     setDefault(SIGTSTP);
-    ::raise(SIGTSTP);
+    (void)::raise(SIGTSTP);
     // Continued, or never stopped: the kernel does not stop a process whose
     // process group no shell controls. Either way, SIGTSTP is ours again.
     setEventHandler(SIGTSTP);

@@ -15,10 +15,15 @@
 namespace {
 
 constexpr int kEscapeWaitMs = 30;
+// Room for a whole frame, whatever its cells and colours, so that painting
+// never allocates.
+constexpr std::size_t kFrameCapacity = std::size_t{32} * 1024;
 
 void sleepMilliseconds(int milliseconds)
 {
-    timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    constexpr int kPerSecond = 1000;
+    constexpr long kNanosecondsPerMillisecond = 1000000L;
+    timespec left{milliseconds / kPerSecond, (milliseconds % kPerSecond) * kNanosecondsPerMillisecond};
     while (::nanosleep(&left, &left) == -1 && errno == EINTR) {
     }
 }
@@ -46,7 +51,7 @@ Terminal::Terminal(int inputFd, int outputFd)
       inputIsTerminal_(::isatty(inputFd) == 1),
       outputIsTerminal_(::isatty(outputFd) == 1)
 {
-    frame_.reserve(32 * 1024);
+    frame_.reserve(kFrameCapacity);
     linuxConsole_ = outputIsTerminal_ && isLinuxConsole(out_);
     inputIsTerminal_ = inputIsTerminal_ && ::tcgetattr(in_, &saved_) == 0;
     // With neither side a terminal there is nothing to restore, to suspend

@@ -42,8 +42,9 @@ consteval bool keysAreUnique()
 
 consteval bool entryFits(const EncounterEntry& entry)
 {
+    constexpr std::size_t kScreenColumns = 80;
     for (const std::string_view line : entry.bodyLines) {
-        if (cellCount(line) > 80) {
+        if (cellCount(line) > kScreenColumns) {
             return false;
         }
     }

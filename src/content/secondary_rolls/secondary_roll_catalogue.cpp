@@ -1,5 +1,7 @@
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 
+#include <algorithm>
+
 namespace {
 
 // Every secondary roll must pick exactly one row for each roll of 1 to 100.
@@ -17,12 +19,7 @@ consteval bool coversOneToHundredExactly(const SecondaryRoll& roll)
 
 consteval bool allCoverOneToHundred()
 {
-    for (const SecondaryRoll& roll : kSecondaryRollCatalogue) {
-        if (!coversOneToHundredExactly(roll)) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(kSecondaryRollCatalogue, coversOneToHundredExactly);
 }
 static_assert(allCoverOneToHundred());
 
