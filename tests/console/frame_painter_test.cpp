@@ -137,7 +137,7 @@ private:
         bytes.remove_prefix(1);
         std::vector<int> params{0};
         while (!bytes.empty() &&
-               (std::isdigit(static_cast<unsigned char>(bytes.front())) || bytes.front() == ';')) {
+               (std::isdigit(static_cast<unsigned char>(bytes.front())) != 0 || bytes.front() == ';')) {
             if (bytes.front() == ';') {
                 params.push_back(0);
             } else {
@@ -200,7 +200,7 @@ private:
         ++column_;
     }
 
-    std::array<Cell, Screen::kColumns * Screen::kRows> cells_{};
+    std::array<Cell, std::size_t{Screen::kColumns} * Screen::kRows> cells_{};
     int column_ = 1;
     int row_ = 1;
     int foreground_ = -1;
@@ -217,6 +217,23 @@ int decimalLength(int number)
 // that the cursor is not already at, and a colour change wherever a cell's
 // visible colours differ from those set before it; then the move to the
 // screen's cursor.
+// ESC [ row ; column H, leaving out a row or column of 1.
+std::size_t cursorMoveBytes(int column, int row)
+{
+    return 3 + (row == 1 ? 0 : decimalLength(row)) + (column == 1 ? 0 : 1 + decimalLength(column));
+}
+
+// ESC [ foreground ; background m, with only the codes that change.
+std::size_t colourChangeBytes(int foreground, int background, bool foregroundChanges, bool backgroundChanges)
+{
+    if (!foregroundChanges && !backgroundChanges) {
+        return 0;
+    }
+    return 3 + (foregroundChanges ? decimalLength(foreground) : 0) +
+           (backgroundChanges ? decimalLength(background) : 0) +
+           (foregroundChanges && backgroundChanges ? 1 : 0);
+}
+
 std::size_t frameBudget(const TinyTerminal& shown, const Screen& screen)
 {
     std::size_t bytes = 0;
@@ -226,7 +243,7 @@ std::size_t frameBudget(const TinyTerminal& shown, const Screen& screen)
     int background = shown.background();
     const auto move = [&](int column, int row) {
         if (column != cursorColumn || row != cursorRow) {
-            bytes += 3 + (row == 1 ? 0 : decimalLength(row)) + (column == 1 ? 0 : 1 + decimalLength(column));
+            bytes += cursorMoveBytes(column, row);
         }
     };
     for (int row = 1; row <= Screen::kRows; ++row) {
@@ -240,13 +257,8 @@ std::size_t frameBudget(const TinyTerminal& shown, const Screen& screen)
             const bool foregroundShows = cell.ch != U' ' || underCursor || foreground < 0;
             const int wantForeground = foregroundShows ? foregroundCode(cell.foreground) : foreground;
             const int wantBackground = backgroundCode(cell.background);
-            const bool foregroundChanges = wantForeground != foreground;
-            const bool backgroundChanges = wantBackground != background;
-            if (foregroundChanges || backgroundChanges) {
-                bytes += 3 + (foregroundChanges ? decimalLength(wantForeground) : 0) +
-                         (backgroundChanges ? decimalLength(wantBackground) : 0) +
-                         (foregroundChanges && backgroundChanges ? 1 : 0);
-            }
+            bytes += colourChangeBytes(wantForeground, wantBackground, wantForeground != foreground,
+                                       wantBackground != background);
             foreground = wantForeground;
             background = wantBackground;
             std::string utf8;
@@ -266,7 +278,7 @@ public:
     explicit RecordingDisplay(std::u32string_view keys) : keys_(keys) {}
 
     void show(const Screen& screen) override { shown_.push_back(screen); }
-    Key readKey(const Screen&) override
+    Key readKey(const Screen& /*screen*/) override
     {
         if (keys_.empty()) {
             throw InputEnded{};
@@ -275,7 +287,7 @@ public:
         keys_.remove_prefix(1);
         return key;
     }
-    void playTone(int, int) override {}
+    void playTone(int /*hertz*/, int /*milliseconds*/) override {}
 
     [[nodiscard]] const std::vector<Screen>& shown() const { return shown_; }
 

@@ -16,13 +16,13 @@ class FirstScreen final : public Display {
 public:
     struct Stop {};
 
-    void show(const Screen&) override {}
+    void show(const Screen& /*screen*/) override {}
     Key readKey(const Screen& screen) override
     {
         screen_ = screen;
         throw Stop{};
     }
-    void playTone(int, int) override {}
+    void playTone(int /*hertz*/, int /*milliseconds*/) override {}
 
     [[nodiscard]] const Screen& screen() const { return screen_; }
 

@@ -15,7 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+// POSIX has the program declare it; glibc declares it as well.
+extern char** environ;  // NOLINT(readability-redundant-declaration)
 
 std::string runTool(const std::vector<std::string>& argv, int* exitStatus)
 {
@@ -33,6 +34,7 @@ std::string runTool(const std::vector<std::string>& argv, int* exitStatus)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const auto& arg : argv) {
         args.push_back(const_cast<char*>(arg.c_str()));
     }

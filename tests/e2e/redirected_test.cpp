@@ -176,7 +176,7 @@ TEST_P(HangUp, EndsTheProgram)
     ASSERT_NE(pid, -1);
     if (pid == 0) {
         if (c.hangUpIgnored) {
-            ::signal(SIGHUP, SIG_IGN);
+            (void)::signal(SIGHUP, SIG_IGN);
         }
         ::execl(kProgram.c_str(), kProgram.c_str(), nullptr);
         ::_exit(127);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <sstream>
@@ -20,8 +22,12 @@ void applySgr(std::string_view parameters, Pane::Cell& pen, std::string& odditie
     std::size_t start = 0;
     while (start <= parameters.size()) {
         const auto end = std::min(parameters.find(';', start), parameters.size());
-        const int code = std::atoi(std::string(parameters.substr(start, end - start)).c_str());
-        if (code == 0) {
+        const std::string_view digits = parameters.substr(start, end - start);
+        int code = 0;  // an empty parameter is 0, as in SGR
+        const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+        if (parsed.ptr != digits.data() + digits.size()) {
+            oddities += "SGR parameter " + std::string(digits) + "; ";
+        } else if (code == 0) {
             pen.foreground = Pane::kDefaultColour;
             pen.background = Pane::kDefaultColour;
         } else if (code >= 30 && code <= 37) {
@@ -163,7 +169,10 @@ TmuxSession::TmuxSession(int columns, int rows, const std::string& command, cons
     if (status != 0) {
         throw std::runtime_error("tmux new-session failed (is tmux installed?)");
     }
-    server_ = std::atoi(display("#{pid}").c_str());
+    const std::string pid = display("#{pid}");
+    if (std::from_chars(pid.data(), pid.data() + pid.size(), server_).ec != std::errc{}) {
+        throw std::runtime_error("tmux gave no server pid: " + pid);
+    }
     socketPath_ = display("#{socket_path}");
 }
 
@@ -257,12 +266,8 @@ bool TmuxSession::waitUntilText(const std::vector<std::string>& texts) const
     std::string shown;
     const bool found = eventually([&] {
         shown = capture().text();
-        for (const auto& text : texts) {
-            if (shown.find(text) == std::string::npos) {
-                return false;
-            }
-        }
-        return true;
+        return std::ranges::all_of(
+            texts, [&](const std::string& text) { return shown.find(text) != std::string::npos; });
     });
     if (!found) {
         std::string wanted;

@@ -211,7 +211,7 @@ TEST(Terminal, SmallWindowShowsANoticeUntilItIsLargeEnough)
     EXPECT_EQ(notice.find("Commands"), std::string::npos);
 
     pty.resize(80, 25);
-    ::raise(SIGWINCH);
+    ASSERT_EQ(::raise(SIGWINCH), 0);
     pty.type("x");
     EXPECT_EQ(terminal.readKey(screen), U'x') << "the key typed meanwhile is kept";
     EXPECT_NE(pty.drain().find("Commands: 0 » EXiT"), std::string::npos) << "the screen comes back whole";
@@ -259,7 +259,7 @@ TEST(Terminal, AResizeNotYetHandledIsSeenBeforePainting)
     terminal.show(screen);
     pty.drain();
     pty.resize(60, 20);
-    ::raise(SIGWINCH);
+    ASSERT_EQ(::raise(SIGWINCH), 0);
     Screen next = screen;
     next.write("more");
     terminal.show(next);
@@ -280,7 +280,7 @@ TEST(Terminal, ContinuedFromOutsideTakesTheTerminalBackAndPaintsEverything)
     terminal.show(screen);
     pty.drain();
     ASSERT_EQ(::tcsetattr(pty.program(), TCSANOW, &cooked), 0);
-    ::raise(SIGCONT);
+    ASSERT_EQ(::raise(SIGCONT), 0);
     pty.type("x");
     EXPECT_EQ(terminal.readKey(screen), U'x');
     termios now{};
@@ -382,7 +382,7 @@ TEST_P(FatalSignal, RestoresTheTerminalThenDiesOfIt)
         {
             Terminal terminal(input, pty.program());
             terminal.show(menuLikeScreen());
-            ::raise(c.signal);
+            (void)::raise(c.signal);  // dies of it
         },
         ::testing::KilledBySignal(c.signal), "");
     termios after{};
@@ -412,12 +412,13 @@ namespace {
 // Ways the program can crash, each ending in the signal it dies of.
 void raiseSegmentationFault()
 {
-    ::raise(SIGSEGV);
+    (void)::raise(SIGSEGV);
 }
 void writeToAnUnmappedAddress()
 {
     static volatile std::uintptr_t address = 16;  // not null, so no sanitizer stops it first
-    *reinterpret_cast<volatile int*>(address) = 1;
+    // A crash on purpose: an address made from an integer is the point here.
+    *reinterpret_cast<volatile int*>(address) = 1;  // NOLINT(performance-no-int-to-ptr)
 }
 volatile bool gDeeper = true;  // always true; the compiler cannot know
 int recurseForever(int depth)
@@ -432,15 +433,15 @@ void overflowTheStack()
 }
 void raiseBusError()
 {
-    ::raise(SIGBUS);
+    (void)::raise(SIGBUS);
 }
 void raiseFloatingPointError()
 {
-    ::raise(SIGFPE);
+    (void)::raise(SIGFPE);
 }
 void raiseIllegalInstruction()
 {
-    ::raise(SIGILL);
+    (void)::raise(SIGILL);
 }
 void abortTheProgram()
 {
@@ -479,7 +480,7 @@ TEST_P(Crash, RestoresTheTerminalThenDiesOfItsSignal)
         {
             // As the program finds them when no sanitizer is there first.
             for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-                std::signal(signal, SIG_DFL);
+                (void)std::signal(signal, SIG_DFL);
             }
             Terminal terminal(pty.program(), pty.program());
             terminal.show(menuLikeScreen());
@@ -618,7 +619,7 @@ TEST(Terminal, ASecondTerminalIsRefusedAndTheFirstKeepsWorking)
         terminal.show(screen);
         first.drain();
         first.resize(100, 30);
-        ::raise(SIGWINCH);
+        ASSERT_EQ(::raise(SIGWINCH), 0);
         first.type("x");
         EXPECT_EQ(terminal.readKey(screen), U'x');
         EXPECT_NE(first.drain().find("\x1b[2J"), std::string::npos) << "painted again after the resize";
