@@ -400,5 +400,5 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
                          ::testing::Values(FatalCase{"Interrupt", SIGINT, true},
                                            FatalCase{"Terminate", SIGTERM, true},
                                            FatalCase{"HangUp", SIGHUP, true},
-                                           FatalCase{"InterruptKeysFromAPipe", SIGINT, false}),
+                                           FatalCase{"InterruptPipedKeys", SIGINT, false}),
                          [](const auto& info) { return std::string(info.param.name); });
