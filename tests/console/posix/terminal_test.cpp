@@ -468,7 +468,7 @@ class Crash : public ::testing::TestWithParam<CrashCase> {};
 
 // A crash leaves the terminal as it was (modes, attributes, cursor) and the
 // program dies of the crash's own signal.
-TEST_P(Crash, RestoresTheTerminalThenDiesOfItsSignal)
+TEST_P(Crash, RestoresTheTerminalThenDiesOfIt)
 {
     GTEST_FLAG_SET(death_test_style, "fast");  // the child writes to this test's pseudo-terminal
     const CrashCase& c = GetParam();
