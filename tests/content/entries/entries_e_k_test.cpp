@@ -7,6 +7,7 @@
 
 #include "content/entries/entry_catalogue.hpp"
 #include "support/entry_cases.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
