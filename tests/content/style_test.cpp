@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/screen.hpp"
-#include "entries/entry_catalogue.hpp"
+#include "content/entries/entry_catalogue.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
