@@ -827,7 +827,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
      .countMin = 1,
      .countMax = 4,
      .bodyLines = {"A family or small band of wandering folk with a cart and a few animals.",
-                   "Tinkers, players and fortune tellers; villagers mistrust and blame them.",
+                   "Tinkers, jugglers and fortune tellers; villagers mistrust and blame them.",
                    "They mend pots and tell fortunes for a few cp, and trade news for food."}},
     {.key = "Wargs",
      .categoryText = "Animals, ",
