@@ -774,7 +774,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "Nearly invisible against stone: spotting it takes a hard perception roll.",
                    "It strikes when touched or trodden on, or at a hand reaching for a hold.",
                    "Climbers are most at risk; a bitten climber also rolls to keep his grip.",
-                   "The venom is a level 5 nerve poison. Failed resistance: 1-10 hits a rnd",
+                   "The venom is a level 5 nerve poison. Failed resistance: 1-10 hits/rnd",
                    "for 1-10 rnds, then the bitten limb is paralyzed for a day.",
                    "Failure by more than 50: unconscious in 2-20 rnds and dead within a day",
                    "unless the poison is drawn out or a healing herb is given.",

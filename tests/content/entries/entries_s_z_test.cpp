@@ -205,7 +205,9 @@ const KinChain kKin[] = {
     {"trolls",
      {entryByKey("Forest Trolls #2"), entryByKey("Hill Trolls #1"), entryByKey("Forest Trolls #1"),
       entryByKey("Hill Trolls #3"), entryByKey("Cave Trolls"), entryByKey("Stone Trolls")}},
-    {"spirits", {entryByKey("any, Lesser Ghost"), entryByKey("Spectres"), entryByKey("any, Wraiths")}},
+    {"spirits",
+     {entryByKey("any, Lesser Ghost"), entryByKey("Ghost"), entryByKey("Spectres"),
+      entryByKey("any, Wraiths")}},
 };
 
 TEST(EntriesSToZ, KinRankAlikeInLevelAndHits)
