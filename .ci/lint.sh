@@ -6,17 +6,14 @@
 #           .clang-format) would leave it; the content folders keep their own
 #           table layout through a .clang-format of their own
 #   tidy    clang-tidy (.clang-tidy, tests/.clang-tidy) finds nothing in any
-#           source under src/ and tests/ that this machine builds, read with
-#           the compile_commands.json of a configured build
+#           source under src/ and tests/, read with the compile_commands.json
+#           of the lint preset (build/lint, configured here, never built)
 #
 #   .ci/lint.sh [STEP...]    steps: format tidy (default both)
-#
-#   LINT_BUILD   the build folder configured here for clang-tidy's compile
-#                commands (default build/lint); it is configured, not built
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${LINT_BUILD:-build/lint}
+build=build/lint
 steps=("$@")
 [ ${#steps[@]} -gt 0 ] || steps=(format tidy)
 jobs=4
@@ -69,8 +66,7 @@ step_tidy() {
   echo "== clang-tidy: every source under src/ and tests/ built here"
   needs_tool clang-tidy-14 clang-tidy-14 "it runs the checks of .clang-tidy"
   # Configured every time, so that a source added since is in the database.
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DENCOUNTERS_TESTS=ON \
-    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  cmake --preset lint >/dev/null
   local database=$build/compile_commands.json
   [ -f "$database" ] || fail "$database is missing: configure $build with CMAKE_EXPORT_COMPILE_COMMANDS=ON"
 
