@@ -1,5 +1,6 @@
 #include "console/frame_painter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -48,8 +49,9 @@ public:
         friend bool operator==(const Cell&, const Cell&) = default;
     };
 
-    // A terminal showing leftovers of whatever ran before.
-    explicit TinyTerminal(unsigned seed)
+    // A terminal showing leftovers of whatever ran before, in a window of
+    // 80 columns and the given rows.
+    explicit TinyTerminal(unsigned seed, int rows = Screen::kRows) : rows_(rows)
     {
         std::mt19937 random(seed);
         for (Cell& cell : cells_) {
@@ -57,7 +59,7 @@ public:
                     static_cast<int>(40 + random() % 8)};
         }
         column_ = static_cast<int>(1 + random() % 80);
-        row_ = static_cast<int>(1 + random() % 25);
+        row_ = static_cast<int>(1 + random() % static_cast<unsigned>(rows));
         foreground_ = static_cast<int>(90 + random() % 8);
         background_ = static_cast<int>(100 + random() % 8);
     }
@@ -82,9 +84,10 @@ public:
     // cursor, which some terminals draw in the cell's foreground.
     [[nodiscard]] testing::AssertionResult shows(const Screen& screen) const
     {
-        for (int row = 1; row <= Screen::kRows; ++row) {
+        const int cursorRow = std::min(screen.cursorRow(), rows_);
+        for (int row = 1; row <= rows_; ++row) {
             for (int column = 1; column <= Screen::kColumns; ++column) {
-                const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
+                const bool underCursor = column == screen.cursorColumn() && row == cursorRow;
                 if (!looksLike(at(column, row), screen.at(column, row), underCursor)) {
                     return testing::AssertionFailure()
                            << "cell " << column << "," << row << " shows " << describe(at(column, row))
@@ -92,9 +95,9 @@ public:
                 }
             }
         }
-        if (column_ != screen.cursorColumn() || row_ != screen.cursorRow()) {
+        if (column_ != screen.cursorColumn() || row_ != cursorRow) {
             return testing::AssertionFailure() << "cursor at " << column_ << "," << row_ << ", wanted "
-                                               << screen.cursorColumn() << "," << screen.cursorRow();
+                                               << screen.cursorColumn() << "," << cursorRow;
         }
         return testing::AssertionSuccess();
     }
@@ -166,8 +169,8 @@ private:
     {
         const int row = params[0] == 0 ? 1 : params[0];
         const int column = params.size() < 2 || params[1] == 0 ? 1 : params[1];
-        if (params.size() > 2 || row > Screen::kRows || column > Screen::kColumns) {
-            ADD_FAILURE() << "cursor moved off the screen";
+        if (params.size() > 2 || row > rows_ || column > Screen::kColumns) {
+            ADD_FAILURE() << "cursor moved off the window, to row " << row;
             return;
         }
         row_ = row;
@@ -200,6 +203,7 @@ private:
         ++column_;
     }
 
+    int rows_;
     std::array<Cell, Screen::kColumns * Screen::kRows> cells_{};
     int column_ = 1;
     int row_ = 1;
@@ -474,6 +478,50 @@ TEST(FramePainter, AfterInvalidateClearsAndSendsEveryCell)
     TinyTerminal terminal(99);
     terminal.feed(frame);
     EXPECT_TRUE(terminal.shows(screen)) << "a terminal in any state";
+}
+
+// A window one row short: the frame fills its 24 rows and never moves to
+// row 25, not even for the cursor, which waits on row 24; once the window
+// has its 25 rows again, row 25 is sent too.
+TEST(FramePainter, PaintsTheRowsAShortWindowHasAndNoMore)
+{
+    const Screen first = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 24, "last row of the window", Colour::LightRed);
+        s.moveCursor(5, 25);
+    });
+    const WindowFit fit = fitWindow(first, {80, 24});
+    ASSERT_EQ(fit.rows, 24);
+    FramePainter painter;
+    std::string frame;
+    painter.paint(first, fit, frame);
+    TinyTerminal window(5, 24);
+    window.feed(frame);
+    EXPECT_TRUE(window.shows(first));
+
+    const Screen second = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 24, "changed", Colour::Green);
+        s.moveCursor(80, 25);
+    });
+    frame.clear();
+    painter.paint(second, fitWindow(second, {80, 24}), frame);
+    window.feed(frame);
+    EXPECT_TRUE(window.shows(second));
+    frame.clear();
+    painter.paint(second, fitWindow(second, {80, 24}), frame);
+    EXPECT_EQ(frame, "") << "the same screen painted twice";
+
+    const Screen third = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 25, "row 25", Colour::White, Colour::Red);
+        s.moveCursor(1, 1);
+    });
+    frame.clear();
+    painter.paint(third, fitWindow(third, {80, 25}), frame);
+    TinyTerminal full(6);
+    full.feed(frame);
+    EXPECT_TRUE(full.shows(third)) << "every row, the 25th too";
 }
 
 }  // namespace
