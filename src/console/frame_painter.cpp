@@ -22,6 +22,11 @@ int ansiBackground(Colour colour)
     return (pc < 8 ? 40 : 100) + kAnsiOfPc[pc % 8];
 }
 
+bool isBright(Colour colour)
+{
+    return static_cast<int>(colour) >= 8;
+}
+
 int decimalLength(int number)
 {
     return number >= 10 ? 2 : 1;  // rows and columns stay below 100
@@ -60,6 +65,10 @@ void FramePainter::appendCursorMove(int column, int row, std::string& out)
     cursorRow_ = row;
 }
 
+// The Linux console takes a bright colour as bold (foreground) or blink
+// (background) plus the colour, and a later normal colour keeps the bold or
+// blink: a normal colour after a bright one also sends 22 or 25 to end it.
+// xterm-like terminals show the colour alone either way.
 void FramePainter::appendColours(Colour foreground, Colour background, std::string& out)
 {
     const bool foregroundChanges = !coloursKnown_ || foreground != shownForeground_;
@@ -69,12 +78,18 @@ void FramePainter::appendColours(Colour foreground, Colour background, std::stri
     }
     out += "\x1b[";
     if (foregroundChanges) {
+        if (coloursKnown_ && isBright(shownForeground_) && !isBright(foreground)) {
+            out += "22;";
+        }
         appendDecimal(out, ansiForeground(foreground));
     }
     if (foregroundChanges && backgroundChanges) {
         out += ';';
     }
     if (backgroundChanges) {
+        if (coloursKnown_ && isBright(shownBackground_) && !isBright(background)) {
+            out += "25;";
+        }
         appendDecimal(out, ansiBackground(background));
     }
     out += 'm';
@@ -151,7 +166,11 @@ void FramePainter::paint(const Screen& screen, WindowFit fit, std::string& out)
     if (!frontValid_) {
         // Start from a known terminal: everything cleared in its own colours.
         out += "\x1b[0m\x1b[2J";
-        coloursKnown_ = false;
+        // Without colours every cell is sent in the terminal's own colours,
+        // which stand for grey on black and are never changed.
+        coloursKnown_ = !colours_;
+        shownForeground_ = Colour::LightGrey;
+        shownBackground_ = Colour::Black;
         cursorColumn_ = 0;
         cursorRow_ = 0;
     }
@@ -159,7 +178,7 @@ void FramePainter::paint(const Screen& screen, WindowFit fit, std::string& out)
     cursorOnRow_ = std::clamp(fit.cursorRow, 1, rows);
     for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& cell = screen.at(column, row);
+            const Cell& cell = colours_ ? screen.at(column, row) : Cell{screen.at(column, row).ch};
             const bool underCursor = column == cursorOnColumn_ && row == cursorOnRow_;
             if (!needsSending(cell, front(column, row), underCursor)) {
                 continue;

@@ -18,8 +18,16 @@
 // alone is left as it is, and blanks are sent in whatever foreground is set.
 // The cell under the cursor is the exception: some terminals draw the cursor
 // in that cell's foreground, so it is always brought up to date exactly.
+//
+// A normal colour that follows a bright one also sends SGR 22 (foreground)
+// or 25 (background), for the Linux console, which shows a bright colour as
+// bold or blink plus the colour and keeps them until told otherwise.
 class FramePainter {
 public:
+    // Without colours, every cell is sent in the terminal's own colours and
+    // no colour is ever set; what differs in colour alone is not sent.
+    explicit FramePainter(bool colours = true) : colours_(colours) {}
+
     // Appends the bytes that make an 80 x 25 terminal show screen.
     void paint(const Screen& screen, std::string& out) { paint(screen, fitWindow(screen, {}), out); }
     // Appends the bytes that make a window show the screen's first fit.rows
@@ -44,6 +52,7 @@ private:
     }
 
     std::array<Cell, Screen::kColumns * Screen::kRows> front_{};  // what the terminal shows
+    bool colours_;
     bool frontValid_ = false;
     int frontRows_ = 0;       // the rows the terminal shows of the screen
     int cursorOnColumn_ = 0;  // where this frame leaves the cursor

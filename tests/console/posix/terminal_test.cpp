@@ -129,7 +129,8 @@ TEST(Terminal, PaintsPcColoursAndCharactersThenOnlyChanges)
     terminal.show(screen);
     const std::string first = pty.drain();
     EXPECT_NE(first.find("\x1b[93;44mCommands: 0 » EXiT"), std::string::npos) << "yellow on blue";
-    EXPECT_NE(first.find("\x1b[34ma » Eryn Vorn ½ üáúóï"), std::string::npos) << "blue, UTF-8";
+    EXPECT_NE(first.find("\x1b[22;34ma » Eryn Vorn ½ üáúóï"), std::string::npos)
+        << "blue after yellow, bold ended for the Linux console; UTF-8";
     EXPECT_EQ(first.find("\x1b[?1049h"), std::string::npos) << "the normal screen, not the alternate one";
 
     terminal.show(screen);
@@ -163,7 +164,9 @@ TEST(Terminal, MapsEveryPcColourToItsAnsiCode)
     terminal.show(screen);
     const std::string bytes = pty.drain();
     for (int pc = 0; pc < 16; ++pc) {
-        const std::string expected = "\x1b[" + std::to_string(ansi[pc]) + ";" +
+        // The background turns from bright to normal at PC 8: 25 ends the
+        // Linux console's blink with it.
+        const std::string expected = "\x1b[" + std::to_string(ansi[pc]) + ";" + (pc == 8 ? "25;" : "") +
                                      std::to_string(ansi[15 - pc] + 10) + "m" + static_cast<char>('a' + pc);
         EXPECT_NE(bytes.find(expected), std::string::npos) << "PC " << pc;
     }
