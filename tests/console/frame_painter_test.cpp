@@ -422,4 +422,33 @@ TEST(TerminalModel, TheLinuxConsoleKeepsBoldThroughANormalColour)
     }
 }
 
+// Without colours: the characters and the cursor as ever, in the terminal's
+// own colours; a change of colour alone sends nothing.
+TEST(FramePainter, WithoutColoursSetsNoColourAndSendsNoColourChange)
+{
+    const Screen coloured = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "Commands", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 3, "a » Eryn Vorn", Colour::Blue);
+        s.moveCursor(5, 4);
+    });
+    FramePainter painter(false);
+    std::string frame;
+    painter.paint(coloured, frame);
+    ASSERT_EQ(frame.rfind("\x1b[0m\x1b[2J\x1b[HCommands", 0), 0U) << frame;
+    for (auto at = frame.find("\x1b[", 1); at != std::string::npos; at = frame.find("\x1b[", at + 1)) {
+        const auto final = frame.find_first_not_of("0123456789;", at + 2);
+        EXPECT_NE(frame[final], 'm') << "a colour set after the reset, at byte " << at;
+    }
+    EXPECT_NE(frame.find("\x1b[3Ha » Eryn Vorn"), std::string::npos);
+    EXPECT_TRUE(frame.ends_with("\x1b[4;5H"));
+    frame.clear();
+    painter.paint(drawn([](Screen& s) {
+                      writeAt(s, 1, 1, "Commands", Colour::LightRed, Colour::Black);
+                      writeAt(s, 1, 3, "a » Eryn Vorn", Colour::White, Colour::Green);
+                      s.moveCursor(5, 4);
+                  }),
+                  frame);
+    EXPECT_EQ(frame, "");
+}
+
 }  // namespace

@@ -32,11 +32,12 @@ void setModes(int fd, const termios& modes)
 
 }  // namespace
 
-Terminal::Terminal(int inputFd, int outputFd)
+Terminal::Terminal(int inputFd, int outputFd, bool colours)
     : in_(inputFd),
       out_(outputFd),
       inputIsTerminal_(::isatty(inputFd) == 1),
-      outputIsTerminal_(::isatty(outputFd) == 1)
+      outputIsTerminal_(::isatty(outputFd) == 1),
+      painter_(colours)
 {
     frame_.reserve(32 * 1024);
     linuxConsole_ = outputIsTerminal_ && isLinuxConsole(out_);

@@ -26,7 +26,8 @@ public:
     // that fills them without ending is taken as one key nobody lists.
     static constexpr std::size_t kInputBytes = 256;
 
-    Terminal(int inputFd, int outputFd);
+    // Without colours, every screen is drawn in the terminal's own colours.
+    Terminal(int inputFd, int outputFd, bool colours = true);
     ~Terminal() override;
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
