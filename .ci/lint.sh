@@ -5,9 +5,10 @@
 #   format  every C++ file of the tree is as clang-format (the repository's
 #           .clang-format) would leave it; the content folders keep their own
 #           table layout through a .clang-format of their own
-#   tidy    clang-tidy (.clang-tidy, tests/.clang-tidy) finds nothing in any
-#           source under src/ and tests/, read with the compile_commands.json
-#           of the lint preset (build/lint, configured here, never built)
+#   tidy    clang-tidy (.clang-tidy, tests/.clang-tidy, bench/.clang-tidy)
+#           finds nothing in any source under src/ and tests/ or in the perf
+#           tests of bench/, read with the compile_commands.json of the lint
+#           preset (build/lint, configured here, never built)
 #
 #   .ci/lint.sh [STEP...]    steps: format tidy (default both)
 set -euo pipefail
@@ -63,7 +64,7 @@ step_format() {
 }
 
 step_tidy() {
-  echo "== clang-tidy: every source under src/ and tests/ built here"
+  echo "== clang-tidy: every source under src/ and tests/, and the perf tests"
   needs_tool clang-tidy-14 clang-tidy-14 "it runs the checks of .clang-tidy"
   # Configured every time, so that a source added since is in the database.
   cmake --preset lint >/dev/null
@@ -82,8 +83,8 @@ step_tidy() {
     else
       skipped+=("$file")
     fi
-  done < <(cpp_files | grep -E '^(src|tests)/.*\.(cpp|cc)$')
-  [ ${#sources[@]} -gt 0 ] || fail "$database compiles none of the sources under src/ and tests/"
+  done < <(cpp_files | grep -E '^(src|tests)/.*\.(cpp|cc)$|^bench/.*_test\.cpp$')
+  [ ${#sources[@]} -gt 0 ] || fail "$database compiles none of the sources to lint"
   # Another platform's part is linted as far as it compiles here, with the
   # flags clang-tidy takes from its neighbours in the database; one that
   # does not compile here (its platform's headers are missing) is named.

@@ -31,13 +31,13 @@ class KeyListDisplay final : public Display {
 public:
     explicit KeyListDisplay(std::span<const Key> keys = {}) : keys_(keys) {}
 
-    void show(const Screen&) override {}
-    Key readKey(const Screen&) override
+    void show(const Screen& /*screen*/) override {}
+    Key readKey(const Screen& /*screen*/) override
     {
         ++keysRead_;
         return next_ < keys_.size() ? keys_[next_++] : U'0';
     }
-    void playTone(int, int) override {}
+    void playTone(int /*hertz*/, int /*milliseconds*/) override {}
 
     [[nodiscard]] std::size_t keysRead() const { return keysRead_; }
     [[nodiscard]] bool usedUp() const { return next_ == keys_.size(); }
@@ -52,7 +52,10 @@ private:
 // terminal does, but writes it nowhere. No tone, no waiting.
 class PaintingDisplay final : public Display {
 public:
-    explicit PaintingDisplay(std::span<const Key> keys = {}) : keys_(keys) { frame_.reserve(32 * 1024); }
+    explicit PaintingDisplay(std::span<const Key> keys = {}) : keys_(keys)
+    {
+        frame_.reserve(std::size_t{32} * 1024);
+    }
 
     void show(const Screen& screen) override
     {
@@ -60,12 +63,12 @@ public:
         painter_.paint(screen, frame_);
         bytesPainted_ += frame_.size();
     }
-    Key readKey(const Screen&) override
+    Key readKey(const Screen& /*screen*/) override
     {
         ++keysRead_;
         return next_ < keys_.size() ? keys_[next_++] : U'0';
     }
-    void playTone(int, int) override {}
+    void playTone(int /*hertz*/, int /*milliseconds*/) override {}
 
     [[nodiscard]] const std::string& lastFrame() const { return frame_; }
     [[nodiscard]] std::size_t bytesPainted() const { return bytesPainted_; }
@@ -86,9 +89,9 @@ class ReplayRandom final : public RandomSource {
 public:
     void push(std::uint32_t result) { results_[size_++] = result; }
 
-    std::uint32_t below(std::uint32_t) override { return next(); }
-    std::uint32_t roll(std::uint32_t) override { return next(); }
-    std::uint32_t between(std::uint32_t, std::uint32_t) override { return next(); }
+    std::uint32_t below(std::uint32_t /*n*/) override { return next(); }
+    std::uint32_t roll(std::uint32_t /*n*/) override { return next(); }
+    std::uint32_t between(std::uint32_t /*lo*/, std::uint32_t /*hi*/) override { return next(); }
 
 private:
     std::uint32_t next()
@@ -132,6 +135,23 @@ struct EntryChoice {
     }
 };
 
+// Each entry a table row can show, with the draws that reach it: the table's
+// roll, and the secondary roll's where the row names one.
+template <typename Show>
+void forEachEntryOfRow(const TableRow& row, Show show)
+{
+    const auto tableRoll = static_cast<std::uint32_t>(row.low);
+    if (row.target.entry != nullptr) {
+        show(*row.target.entry, {tableRoll});
+    } else if (row.target.secondaryRoll != nullptr && row.target.secondaryRoll->rollSize == 0) {
+        show(*row.target.secondaryRoll->rows[0].target.entry, {tableRoll});
+    } else if (row.target.secondaryRoll != nullptr) {
+        for (const TableRow& picked : row.target.secondaryRoll->rows) {
+            show(*picked.target.entry, {tableRoll, static_cast<std::uint32_t>(picked.low)});
+        }
+    }
+}
+
 // Of every entry that any sub-area's table can show, the one that fills the
 // most cells, with the draws that reach it.
 inline EntryChoice longestEntry()
@@ -156,17 +176,10 @@ inline EntryChoice longestEntry()
                 continue;
             }
             for (const TableRow& row : line.subArea->table->rows) {
-                const auto tableRoll = static_cast<std::uint32_t>(row.low);
-                if (row.target.entry != nullptr) {
-                    consider(*line.subArea, *row.target.entry, {tableRoll});
-                } else if (row.target.secondaryRoll != nullptr && row.target.secondaryRoll->rollSize == 0) {
-                    consider(*line.subArea, *row.target.secondaryRoll->rows[0].target.entry, {tableRoll});
-                } else if (row.target.secondaryRoll != nullptr) {
-                    for (const TableRow& picked : row.target.secondaryRoll->rows) {
-                        consider(*line.subArea, *picked.target.entry,
-                                 {tableRoll, static_cast<std::uint32_t>(picked.low)});
-                    }
-                }
+                forEachEntryOfRow(
+                    row, [&](const EncounterEntry& entry, std::initializer_list<std::uint32_t> rolls) {
+                        consider(*line.subArea, entry, rolls);
+                    });
             }
         }
     }
