@@ -72,5 +72,6 @@ echo "== fuzzing for $seconds seconds"
   -artifact_prefix=artifacts/ -print_final_stats=1 "$@" corpus "$stored"
 after=$(find corpus -type f | wc -l)
 echo "found: $((after - before)) new inputs this run, $after in build/fuzz/corpus in all"
-echo "to keep those that cover new paths (the smallest that do), from build/fuzz:"
-echo "  ./fuzz/encounters_fuzz -merge=1 $stored corpus    then review and commit fuzz/corpus"
+echo "to add to fuzz/corpus the fewest and smallest of them that cover new paths, from build/fuzz:"
+echo "  ./fuzz/encounters_fuzz -merge=1 -use_counters=0 $stored corpus"
+echo "then look them over and commit them"
