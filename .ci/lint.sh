@@ -107,6 +107,14 @@ step_tidy() {
   local status=0
   printf '%s\0' "${sources[@]}" |
     xargs -0 -n 1 -P "$jobs" clang-tidy-14 -p "$build" --quiet >"$log" 2>"$log.err" || status=$?
+  # A configuration clang-tidy cannot read is passed over for the one above
+  # it, or for its defaults: that is a fault of its own.
+  if grep -q 'Error parsing' "$log.err"; then
+    local unread
+    unread=$(grep -oE '/[^ :]*\.clang-tidy' "$log.err" | sort -u | tr '\n' ' ')
+    rm -f "$log" "$log.err"
+    fail "clang-tidy could not read its configuration: $unread"
+  fi
   if [ "$status" -ne 0 ] || grep -qE ': (error|warning): ' "$log"; then
     cat "$log" >&2
     grep -vE '^[0-9]+ warnings? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' "$log.err" >&2 || true
