@@ -130,6 +130,8 @@ const std::vector<Form>& ruledOutForms()
         form("Uruk-Hai is written with a capital H", R"(\bUruk-hai\b)", false),
         form("spelling is American: armor, colored, behavior",
              R"(\w*(armour|colour|behaviour|honour|favour)\w*)"),
+        form("spelling is American: paralyze, defense, center, rumor, neighbor",
+             R"(\b(paralys(e|es|ed|ing)|defence|offence|centres?|rumours?|neighbours?\w*)\b)"),
         form("spelling keeps grey", R"(\bgray\b)"),
     };
     return kForms;
@@ -279,6 +281,10 @@ const Sample kSamples[] = {
     {"Leather armour, coloured cloth.", true},
     {"Odd behaviour.", true},
     {"Leather armor, colored cloth, odd behavior.", false},
+    {"Its bite paralyses for 1-10 hours.", true},
+    {"A rumour from the centre of town; the neighbours' defence.", true},
+    {"Its bite paralyzes; failed resistance means paralysis.", false},
+    {"A rumor from the center of town; the neighbors' defense.", false},
     {"A gray wolf.", true},
     {"A grey wolf.", false},
 };

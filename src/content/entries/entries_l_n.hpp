@@ -100,7 +100,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
                    "DB is 40",
                    "Attacks are 60LCl/55LBi/-",
                    "Large tawny cat of the dry grasslands, as big as a lion but leaner.",
-                   "Unlike other great cats it hunts in groups; the number is the cats in it.",
+                   "Males and females hunt together; the number is the cats in the group.",
                    "The group spreads out and drives prey towards others hidden in the grass.",
                    "Goes for horses and pack animals first; men only if hungry or threatened.",
                    "Hunts in the half-light of dawn and dusk and rests in the shade at midday.",
