@@ -208,6 +208,16 @@ TEST(ContentStyle, NoAuthoredLineUsesARuledOutForm)
     }
 }
 
+// A line of 80 cells fills its row, and the line end after it leaves an empty
+// row that the entry's shape does not have: no line of any entry, in any
+// letter group, reaches 80 cells.
+TEST(ContentStyle, NoLineFillsItsRow)
+{
+    for (const EntryLine& line : noteLines()) {
+        EXPECT_LT(cellCount(line.text), 80U) << line.key << ": \"" << line.text << "\"";
+    }
+}
+
 // The exemptions stay exact: each names a line the catalogue still holds and
 // that still has a ruled-out form, so none outlives the line it was made for.
 TEST(ContentStyle, EveryExemptedLineIsInTheCatalogueAndNeedsItsExemption)

@@ -289,7 +289,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .countMax = 9,
      .bodyLines = {"Level 1", "Size is medium,", "Speed is MD/FA,", "Hits are 70", "AT is No/3", "DB is 20",
                    "Attacks are 20MBa/10MBi/-",
-                   "Shaggy wild ponies; shy, but they can be caught and tamed with patience."}},
+                   "Shaggy ponies, wild or strayed from the farms; shy, but they can be tamed."}},
     {.key = "Prelaz Bic mature",
      .categoryText = "Creatures, ",
      .countMin = 1,
