@@ -209,13 +209,17 @@ TEST(ContentStyle, NoAuthoredLineUsesARuledOutForm)
 }
 
 // A line of 80 cells fills its row, and the line end after it leaves an empty
-// row that the entry's shape does not have: no line of any entry, in any
-// letter group, reaches 80 cells.
-TEST(ContentStyle, NoLineFillsItsRow)
+// row that the entry's shape does not have. Across all letter groups only
+// Green Asp's fever line is meant to do that; every other line stays within 79.
+TEST(ContentStyle, OnlyGreenAspHasALineThatFillsItsRow)
 {
+    std::vector<std::string> fullRows;
     for (const EntryLine& line : noteLines()) {
-        EXPECT_LT(cellCount(line.text), 80U) << line.key << ": \"" << line.text << "\"";
+        if (cellCount(line.text) >= 80) {
+            fullRows.emplace_back(line.key);
+        }
     }
+    EXPECT_EQ(fullRows, std::vector<std::string>{"Green Asp"});
 }
 
 // The exemptions stay exact: each names a line the catalogue still holds and

@@ -529,7 +529,7 @@ inline constexpr EncounterEntry kEntriesEToK[] = {
                    "Its bite is a level 7 circulatory poison. If the victim fails to resist:",
                    "The bitten limb swells and blackens within hours; unless the poison is",
                    "neutralized within a day the limb is lost and must be cut off.",
-                   "A burning fever follows for 2-20 days: -30 to all actions, no spellcasting.",
+                   "A burning fever then follows for 2-20 days: -30 to all actions, no spellcasting.",
                    "During the fever the victim sees foes and horrors where there are none."}},
     {.key = "Grey Flyers",
      .categoryText = "Animals, ",
