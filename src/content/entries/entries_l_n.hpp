@@ -520,7 +520,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
                    "AT is No/2",
                    "DB is 40",
                    "Attacks are 35SBi/poison/-",
-                   "A slender black water snake of the river banks and reed beds.",
+                   "A slender black water snake of muddy shores and reed beds.",
                    "It basks on mud banks and slides into the water at any noise.",
                    "Its bite is a level 2 circulatory poison: if not resisted, 2-20 hits in 1 hour.",
                    "Failing by more than 50, the victim is also bedridden for 1-4 days."}},
