@@ -45,7 +45,15 @@
 
   // What the page has seen, for a look from outside (the tests and the
   // benchmark read it; nothing in the page depends on it).
-  const timings = { firstFrameWritten: null, firstFrameDrawn: null, lastKey: null, lastFrameDrawn: null, frames: 0 };
+  const timings = {
+    firstFrameWritten: null,
+    firstFrameParsed: null,
+    firstFrameDrawn: null,
+    lastKey: null,
+    lastFrameWritten: null,
+    lastFrameDrawn: null,
+    frames: 0,
+  };
 
   // The width of a column and the height of a row per pixel of font size,
   // measured once on the terminal's own font.
@@ -321,12 +329,15 @@
   // ---- Frames ----
 
   function write(bytes) {
+    timings.lastFrameWritten = performance.now();
     if (timings.firstFrameWritten === null) {
-      timings.firstFrameWritten = performance.now();
+      timings.firstFrameWritten = timings.lastFrameWritten;
     }
     term.write(bytes, () => {
       // Parsed; the terminal draws it on the next animation frame.
-      if (timings.firstFrameParsed === undefined) timings.firstFrameParsed = performance.now();
+      if (timings.firstFrameParsed === null) {
+        timings.firstFrameParsed = performance.now();
+      }
       requestAnimationFrame(() => {
         const now = performance.now();
         if (timings.firstFrameDrawn === null) {
