@@ -16,11 +16,11 @@
 #include "console/frame_painter.hpp"
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
-#include "encounter/encounter_table.hpp"
-#include "encounter/secondary_roll.hpp"
-#include "entries/encounter_entry.hpp"
-#include "regions/region.hpp"
-#include "regions/region_catalogue.hpp"
+#include "content/entries/encounter_entry.hpp"
+#include "content/regions/region.hpp"
+#include "content/regions/region_catalogue.hpp"
+#include "content/secondary_rolls/secondary_roll.hpp"
+#include "content/tables/encounter_table.hpp"
 #include "support/catalogue_walk.hpp"
 
 namespace bench {

@@ -16,7 +16,7 @@
 #include "app/program.hpp"
 #include "bench_support.hpp"
 #include "console/console.hpp"
-#include "console/terminal.hpp"
+#include "console/posix/terminal.hpp"
 
 namespace {
 

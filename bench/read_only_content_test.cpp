@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "encounter/secondary_roll_catalogue.hpp"
-#include "entries/entry_catalogue.hpp"
-#include "regions/region_catalogue.hpp"
-#include "tables/tables.hpp"
+#include "content/entries/entry_catalogue.hpp"
+#include "content/regions/region_catalogue.hpp"
+#include "content/secondary_rolls/secondary_roll_catalogue.hpp"
+#include "content/tables/tables.hpp"
 
 namespace {
 

@@ -12,8 +12,10 @@
 #include "app/program.hpp"
 #include "bench_support.hpp"
 #include "console/console.hpp"
-#include "encounter/sub_area_flow.hpp"
-#include "regions/region_menu.hpp"
+#include "screens/main_menu.hpp"
+#include "screens/pick_entry.hpp"
+#include "screens/region_menu.hpp"
+#include "screens/sub_area_flow.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 # encounters.html, that loads nothing. Configured through the preset "web"
 # (or emcmake), never in a native build.
 #
-#   encounters_program    the program: encounters_program.js and .wasm
+#   encounters            the program: encounters.js and encounters.wasm
 #   encounters_page       encounters.html, everything inline (the default target)
 #   encounters_session    a test tool under Node: the screens the program's own
 #                         code draws for a seed and a row of keys
@@ -45,10 +45,8 @@ if(NOT ENCOUNTERS_INSTALLED_HASH STREQUAL ENCOUNTERS_LOCK_HASH)
 endif()
 set(ENCOUNTERS_XTERM ${ENCOUNTERS_WEB_PACKAGES}/node_modules/@xterm/xterm)
 
-add_executable(encounters_program src/console/web/main.cpp src/console/web/web_display.cpp)
-target_link_libraries(encounters_program PRIVATE encounters_core)
-set_target_properties(encounters_program PROPERTIES SUFFIX ".js" CXX_LINKER_LAUNCHER "${ENCOUNTERS_EMCC_ENV}")
-target_link_options(encounters_program PRIVATE
+set_target_properties(encounters PROPERTIES SUFFIX ".js" CXX_LINKER_LAUNCHER "${ENCOUNTERS_EMCC_ENV}")
+target_link_options(encounters PRIVATE
   # Waiting for a key or for the tone unwinds to the page and comes back.
   -sASYNCIFY=1
   -sASYNCIFY_STACK_SIZE=16384
@@ -84,12 +82,12 @@ add_custom_command(OUTPUT ${ENCOUNTERS_PAGE}
     XTERM_CSS=${ENCOUNTERS_XTERM}/css/xterm.css
     PAGE_CSS=${PROJECT_SOURCE_DIR}/web/page.css
     XTERM_JS=${ENCOUNTERS_XTERM}/lib/xterm.js
-    PROGRAM_JS=$<TARGET_FILE:encounters_program>
-    PROGRAM_WASM=$<TARGET_FILE_DIR:encounters_program>/encounters_program.wasm
+    PROGRAM_JS=$<TARGET_FILE:encounters>
+    PROGRAM_WASM=$<TARGET_FILE_DIR:encounters>/encounters.wasm
     PAGE_JS=${PROJECT_SOURCE_DIR}/web/page.js
     XTERM_LICENCE=${ENCOUNTERS_XTERM}/LICENSE
     PROGRAM_LICENCE=${ENCOUNTERS_LICENCE_FILE}
-  DEPENDS encounters_program ${ENCOUNTERS_PAGE_PARTS}
+  DEPENDS encounters ${ENCOUNTERS_PAGE_PARTS}
   COMMENT "Putting encounters.html together"
   VERBATIM)
 add_custom_target(encounters_page ALL DEPENDS ${ENCOUNTERS_PAGE})

@@ -22,13 +22,14 @@
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/key_decoder.hpp"
+#include "console/posix/terminal.hpp"
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
-#include "console/terminal.hpp"
-#include "encounter/sub_area_flow.hpp"
-#include "regions/region.hpp"
-#include "regions/region_catalogue.hpp"
-#include "regions/region_menu.hpp"
+#include "content/regions/region.hpp"
+#include "content/regions/region_catalogue.hpp"
+#include "screens/exit_screen.hpp"
+#include "screens/region_menu.hpp"
+#include "screens/sub_area_flow.hpp"
 
 namespace {
 

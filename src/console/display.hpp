@@ -15,6 +15,12 @@ public:
     InputEnded() : std::runtime_error("the keyboard input has ended") {}
 };
 
+// Thrown when the screen can no longer be shown (the output has closed).
+class OutputClosed : public std::runtime_error {
+public:
+    OutputClosed() : std::runtime_error("the terminal output has closed") {}
+};
+
 // Where the screen is shown and keys come from: the real terminal, or a
 // scripted stand-in in tests.
 class Display {

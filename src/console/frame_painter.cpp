@@ -1,5 +1,8 @@
 #include "console/frame_painter.hpp"
 
+#include "text/decimal.hpp"
+#include "text/utf8.hpp"
+
 namespace {
 
 // PC colour numbers in ANSI order: PC 1 is blue (ANSI 4), PC 4 red (ANSI 1).
@@ -36,19 +39,6 @@ int utf8Length(char32_t ch)
 }
 
 }  // namespace
-
-void appendDecimal(std::string& out, int number)
-{
-    char digits[12];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    while (count > 0) {
-        out += digits[--count];
-    }
-}
 
 void FramePainter::appendCursorMove(int column, int row, std::string& out)
 {

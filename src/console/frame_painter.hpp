@@ -46,6 +46,3 @@ private:
     Colour shownBackground_ = Colour::Black;
     bool coloursKnown_ = false;
 };
-
-// Appends the decimal digits of a non-negative number.
-void appendDecimal(std::string& out, int number);

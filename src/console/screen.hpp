@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/colour.hpp"
+#include "text/utf8.hpp"
 
 // One character cell: a character and its colours.
 struct Cell {
@@ -54,22 +55,3 @@ private:
     Colour foreground_ = Colour::LightGrey;
     Colour background_ = Colour::Black;
 };
-
-// Decodes one UTF-8 character from the front of text, advancing it.
-// A malformed byte gives U+FFFD and is skipped alone.
-char32_t takeUtf8(std::string_view& text);
-
-// Appends the UTF-8 form of ch to out.
-void appendUtf8(std::string& out, char32_t ch);
-
-// The number of characters (cells) in a UTF-8 text.
-constexpr std::size_t cellCount(std::string_view utf8)
-{
-    std::size_t count = 0;
-    for (const char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) {
-            ++count;
-        }
-    }
-    return count;
-}

@@ -5,8 +5,9 @@
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/random_source.hpp"
-#include "regions/region_catalogue.hpp"
-#include "regions/region_menu.hpp"
+#include "content/regions/region_catalogue.hpp"
+#include "screens/exit_screen.hpp"
+#include "screens/region_menu.hpp"
 
 namespace {
 

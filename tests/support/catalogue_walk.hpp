@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "encounter/encounter_table.hpp"
-#include "regions/region_catalogue.hpp"
+#include "content/regions/region_catalogue.hpp"
+#include "content/tables/encounter_table.hpp"
 
 // Every sub-area of the catalogue with a readable name for messages.
 struct NamedSubArea {

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "entries/encounter_entry.hpp"
-#include "entries/entry_catalogue.hpp"
+#include "content/entries/encounter_entry.hpp"
+#include "content/entries/entry_catalogue.hpp"
 
 // One table of cases per letter group of the catalogue, all run by the one
 // parameterised test EntryCaseTest.ShowsItsRows (entries/entry_cases_test.cpp).

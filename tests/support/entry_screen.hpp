@@ -1,8 +1,8 @@
 #pragma once
 
-#include "console/command_bar.hpp"
 #include "console/console.hpp"
-#include "entries/show_entry.hpp"
+#include "screens/command_bar.hpp"
+#include "screens/show_entry.hpp"
 #include "support/scripted.hpp"
 
 // An entry as the encounter screen shows it: under the reroll bar and its

@@ -28,7 +28,8 @@ void printScreen(const char* kind, const Screen& screen)
 {
     std::string line = "{\"kind\":\"";
     line += kind;
-    line += "\",\"cursor\":[" + std::to_string(screen.cursorColumn()) + "," + std::to_string(screen.cursorRow());
+    line +=
+        "\",\"cursor\":[" + std::to_string(screen.cursorColumn()) + "," + std::to_string(screen.cursorRow());
     line += "],\"rows\":[";
     for (int row = 1; row <= Screen::kRows; ++row) {
         line += row > 1 ? ",\"" : "\"";
@@ -96,8 +97,9 @@ int main(int argc, char** argv)
     const auto low = static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10));
     std::vector<Key> keys;
     for (int i = 4; i < argc; ++i) {
-        keys.push_back(std::string_view(argv[i]) == "x" ? kUnlistedKey
-                                                       : static_cast<Key>(std::strtoul(argv[i], nullptr, 10)));
+        keys.push_back(std::string_view(argv[i]) == "x"
+                           ? kUnlistedKey
+                           : static_cast<Key>(std::strtoul(argv[i], nullptr, 10)));
     }
     ScriptedKeys display(std::move(keys));
     Console console(display);

@@ -8,16 +8,13 @@
 #include <span>
 
 #include "console/key_decoder.hpp"
-#include "console/random_source.hpp"
-#include "console/web/browser_seed.hpp"
 
 // The page's side is the object handed to the program as its `page` option
 // when the page starts it; see web/page.js.
 
 // Hands one frame to the page's terminal.
-EM_JS(void, encountersWriteFrame, (const unsigned char* bytes, std::size_t length), {
-    Module["page"].write(HEAPU8.slice(bytes, bytes + length));
-});
+EM_JS(void, encountersWriteFrame, (const unsigned char* bytes, std::size_t length),
+      { Module["page"].write(HEAPU8.slice(bytes, bytes + length)); });
 
 // Waits for the bytes of the next key press, at most capacity of them; sets
 // *pressEnded to 1 when they are the last of that press. The program is
@@ -30,22 +27,19 @@ EM_ASYNC_JS(int, encountersReadInput, (unsigned char* buffer, int capacity, int*
 });
 
 // Sounds the tone and resolves once it is over.
-EM_ASYNC_JS(void, encountersPlayTone, (int hertz, int milliseconds), {
-    await Module["page"].playTone(hertz, milliseconds);
-});
+EM_ASYNC_JS(void, encountersPlayTone, (int hertz, int milliseconds),
+            { await Module["page"].playTone(hertz, milliseconds); });
 
-EM_JS(void, encountersEnded, (int status), { Module["page"].ended(status); });
-
-// Fills words[0] and words[1] from the browser's random numbers and returns
-// the clock in milliseconds.
-EM_JS(double, encountersEntropy, (std::uint32_t* words), {
-    crypto.getRandomValues(HEAPU32.subarray(words >> 2, (words >> 2) + 2));
-    return Date.now();
-});
+EM_JS(void, encountersEnded, (), { Module["page"].ended(); });
 
 WebDisplay::WebDisplay()
 {
     frame_.reserve(32 * 1024);
+}
+
+WebDisplay::~WebDisplay()
+{
+    encountersEnded();
 }
 
 void WebDisplay::show(const Screen& screen)
@@ -66,8 +60,8 @@ void WebDisplay::takeInput()
         inputStart_ = 0;
     }
     int pressEnded = 0;
-    const int got = encountersReadInput(input_.data() + inputEnd_, static_cast<int>(input_.size() - inputEnd_),
-                                        &pressEnded);
+    const int got = encountersReadInput(input_.data() + inputEnd_,
+                                        static_cast<int>(input_.size() - inputEnd_), &pressEnded);
     inputEnd_ += static_cast<std::size_t>(std::max(got, 0));
     pressEnded_ = pressEnded != 0;
 }
@@ -94,16 +88,4 @@ Key WebDisplay::readKey(const Screen&)
 void WebDisplay::playTone(int hertz, int milliseconds)
 {
     encountersPlayTone(hertz, milliseconds);
-}
-
-void WebDisplay::end(int status)
-{
-    encountersEnded(status);
-}
-
-void seedFromBrowser(Xoshiro256Random& random)
-{
-    std::uint32_t words[2] = {0, 0};
-    const double clock = encountersEntropy(words);
-    random.seed64(browserSeed(static_cast<std::uint64_t>(clock), words[0], words[1]));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "console/display.hpp"
+
+// The display of the platform the program was built for: what the program
+// is shown on when it runs for real.
+class PlatformDisplay : public Display {
+public:
+    // Leaves the cursor below the drawn screen, for an end that is not the
+    // exit screen, so that what comes next does not write over it.
+    virtual void moveBelowScreen() = 0;
+};
+
+// Opens the platform's display on the program's own input and output. Each
+// platform's part defines it; the build picks the part. Throws OutputClosed
+// when there is nowhere to show the screen.
+[[nodiscard]] std::unique_ptr<PlatformDisplay> openDisplay();

@@ -1,0 +1,39 @@
+#include "console/open_display.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+
+#include "console/posix/terminal.hpp"
+
+namespace {
+
+// Puts /dev/null on a standard descriptor that was not open, so that the
+// next file the program opens (its self-pipe) does not take its number and
+// get read as keys or written to as the screen. True when it was closed.
+bool fillIfClosed(int fd)
+{
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+        return false;
+    }
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null != -1 && null != fd) {
+        ::dup2(null, fd);
+        ::close(null);
+    }
+    return true;
+}
+
+}  // namespace
+
+// The terminal of standard input and output.
+std::unique_ptr<PlatformDisplay> openDisplay()
+{
+    fillIfClosed(STDIN_FILENO);  // a closed input reads as one that has ended
+    const bool outputClosed = fillIfClosed(STDOUT_FILENO);
+    fillIfClosed(STDERR_FILENO);
+    if (outputClosed) {
+        throw OutputClosed{};
+    }
+    return std::make_unique<Terminal>(STDIN_FILENO, STDOUT_FILENO);
+}

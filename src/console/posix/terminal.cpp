@@ -1,0 +1,337 @@
+#include "console/posix/terminal.hpp"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <span>
+
+#include "console/key_decoder.hpp"
+#include "console/posix/linux_console.hpp"
+#include "text/decimal.hpp"
+
+namespace {
+
+constexpr int kEscapeWaitMs = 30;
+
+void sleepMilliseconds(int milliseconds)
+{
+    timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&left, &left) == -1 && errno == EINTR) {
+    }
+}
+
+// tcsetattr cut short by a signal (SIGCONT after a stop, say) is tried again.
+void setModes(int fd, const termios& modes)
+{
+    while (::tcsetattr(fd, TCSANOW, &modes) == -1 && errno == EINTR) {
+    }
+}
+
+// "1 row", "20 columns": what is missing, for the notice.
+void appendCount(std::string& out, int count, const char* one, const char* many)
+{
+    appendDecimal(out, count);
+    out += ' ';
+    out += count == 1 ? one : many;
+}
+
+}  // namespace
+
+Terminal::Terminal(int inputFd, int outputFd)
+    : in_(inputFd),
+      out_(outputFd),
+      inputIsTerminal_(::isatty(inputFd) == 1),
+      outputIsTerminal_(::isatty(outputFd) == 1)
+{
+    frame_.reserve(32 * 1024);
+    linuxConsole_ = outputIsTerminal_ && isLinuxConsole(out_);
+    inputIsTerminal_ = inputIsTerminal_ && ::tcgetattr(in_, &saved_) == 0;
+    // With neither side a terminal there is nothing to restore, to suspend
+    // from or to resize: the signals keep their usual effect.
+    if (inputIsTerminal_ || outputIsTerminal_) {
+        signals_.install({.in = in_, .out = out_, .outputIsTerminal = outputIsTerminal_, .saved = saved_},
+                         outputIsTerminal_);
+    }
+    enterRawMode();
+    if (outputIsTerminal_) {
+        readWindowSize();
+    }
+}
+
+Terminal::~Terminal()
+{
+    try {
+        send("\x1b[0m\x1b[?25h");
+    } catch (const OutputClosed&) {
+        // Nothing more can be shown; the modes below are restored all the same.
+    }
+    leaveRawMode();
+}
+
+// Turns off echo and line editing so that keys arrive one by one. Ctrl-C
+// and Ctrl-Z keep their signals, which are handled above. The modes to put
+// back are the ones found at start, also after a resume: read again then,
+// they could be a shell's own line-editing modes of the moment.
+void Terminal::enterRawMode()
+{
+    if (!inputIsTerminal_) {
+        return;
+    }
+    termios raw = saved_;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    setModes(in_, raw);
+    rawActive_ = true;
+    signals_.setRawActive(true);
+}
+
+void Terminal::leaveRawMode()
+{
+    if (rawActive_) {
+        rawActive_ = false;
+        signals_.setRawActive(false);
+        setModes(in_, saved_);
+    }
+}
+
+void Terminal::moveBelowScreen()
+{
+    try {
+        send(kTerminalRestore);
+    } catch (const OutputClosed&) {
+    }
+}
+
+void Terminal::readWindowSize()
+{
+    winsize size{};
+    if (::ioctl(out_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+        windowColumns_ = size.ws_col;
+        windowRows_ = size.ws_row;
+    }
+}
+
+// Reads the window size again after a SIGWINCH; true when it changed.
+bool Terminal::takeResize()
+{
+    if (!signals_.takeResize()) {
+        return false;
+    }
+    const int oldColumns = windowColumns_;
+    const int oldRows = windowRows_;
+    readWindowSize();
+    return windowColumns_ != oldColumns || windowRows_ != oldRows;
+}
+
+bool Terminal::windowFits() const
+{
+    return windowColumns_ >= Screen::kColumns && windowRows_ >= Screen::kRows;
+}
+
+void Terminal::show(const Screen& screen)
+{
+    // A resize not yet handled: paint for the window as it is now, so that a
+    // frame never goes to a window it does not fit.
+    if (takeResize()) {
+        painter_.invalidate();
+        noticeShown_ = false;
+    }
+    if (windowFits()) {
+        paint(screen);
+    } else {
+        paintNotice();
+    }
+}
+
+void Terminal::repaintAll(const Screen& screen)
+{
+    painter_.invalidate();
+    noticeShown_ = false;
+    show(screen);
+}
+
+void Terminal::send(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto written = ::write(out_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                // An output someone else set non-blocking: wait until it drains.
+                pollfd fd{out_, POLLOUT, 0};
+                ::poll(&fd, 1, -1);
+                continue;
+            }
+            throw OutputClosed{};
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void Terminal::paint(const Screen& screen)
+{
+    frame_.clear();
+    painter_.paint(screen, frame_);
+    noticeShown_ = false;
+    send(frame_);
+}
+
+// Shown instead of the screen while the window is too small for it. The lines
+// are short so that they read well even in a narrow window.
+void Terminal::paintNotice()
+{
+    if (noticeShown_) {
+        return;
+    }
+    const int moreColumns = std::max(0, Screen::kColumns - windowColumns_);
+    const int moreRows = std::max(0, Screen::kRows - windowRows_);
+    frame_.clear();
+    frame_ += "\x1b[0m\x1b[2J\x1b[H";
+    frame_ += "Window too small: ";
+    appendDecimal(frame_, windowColumns_);
+    frame_ += " x ";
+    appendDecimal(frame_, windowRows_);
+    frame_ += ".\r\nThis program needs 80 x 25.\r\nPlease make the window ";
+    if (moreColumns > 0) {
+        appendCount(frame_, moreColumns, "column", "columns");
+        frame_ += " wider";
+    }
+    if (moreColumns > 0 && moreRows > 0) {
+        frame_ += " and ";
+    }
+    if (moreRows > 0) {
+        appendCount(frame_, moreRows, "row", "rows");
+        frame_ += " taller";
+    }
+    frame_ += ".\r\nThe screen comes back when it fits.\r\nCtrl-C ends the program.";
+    send(frame_);
+    painter_.invalidate();
+    noticeShown_ = true;
+}
+
+void Terminal::playTone(int hertz, int milliseconds)
+{
+    frame_.clear();
+    if (linuxConsole_) {
+        // The Linux console keeps a bell pitch and length for every program
+        // after this one, so its defaults go back right after the bell.
+        frame_ += "\x1b[10;";
+        appendDecimal(frame_, hertz);
+        frame_ += "]\x1b[11;";
+        appendDecimal(frame_, milliseconds);
+        frame_ += "]\a\x1b[10]\x1b[11]";
+    } else {
+        frame_ += '\a';
+    }
+    send(frame_);
+    // The tone is heard before the screen goes on; a file or pipe has no one
+    // listening, so a scripted run does not wait.
+    if (outputIsTerminal_) {
+        sleepMilliseconds(milliseconds);
+    }
+}
+
+void Terminal::suspend(const Screen& screen)
+{
+    if (outputIsTerminal_) {
+        send(kTerminalRestore);
+    }
+    leaveRawMode();
+    signals_.stopAsSuspended();
+    enterRawMode();
+    if (outputIsTerminal_) {
+        readWindowSize();
+    }
+    repaintAll(screen);
+}
+
+void Terminal::handleEvents(const Screen& screen)
+{
+    signals_.drainWake();
+    if (signals_.takeSuspend()) {
+        suspend(screen);
+    }
+    if (signals_.takeResume()) {
+        // Stopped and continued from outside: modes and screen may be lost.
+        enterRawMode();
+        repaintAll(screen);
+    }
+    if (takeResize()) {
+        repaintAll(screen);
+    }
+}
+
+// Waits up to timeoutMs (forever when negative) for input bytes or an event.
+// Returns false when the wait ran out with nothing read.
+bool Terminal::fillInput(int timeoutMs)
+{
+    pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 2, timeoutMs);
+    if (ready == 0) {
+        return false;
+    }
+    if (ready < 0) {
+        if (errno != EINTR && errno != EAGAIN) {
+            inputEnded_ = true;  // the input cannot be waited on: no key will come
+        }
+        return true;
+    }
+    if ((fds[0].revents & POLLNVAL) != 0) {
+        inputEnded_ = true;  // not an open file
+        return true;
+    }
+    if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        return true;  // an event to handle
+    }
+    if (inputStart_ > 0) {
+        std::copy(input_.begin() + static_cast<std::ptrdiff_t>(inputStart_),
+                  input_.begin() + static_cast<std::ptrdiff_t>(inputEnd_), input_.begin());
+        inputEnd_ -= inputStart_;
+        inputStart_ = 0;
+    }
+    const auto got = ::read(in_, input_.data() + inputEnd_, input_.size() - inputEnd_);
+    if (got > 0) {
+        inputEnd_ += static_cast<std::size_t>(got);
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+        inputEnded_ = true;  // end of file, or the terminal hung up (EIO)
+    }
+    return true;
+}
+
+Key Terminal::readKey(const Screen& screen)
+{
+    // Decodes the bytes read so far. They are taken as they stand (final)
+    // once nothing more can follow: the input ended, the wait for the rest of
+    // a sequence ran out, or the buffer is full of one overlong sequence,
+    // which no key sends.
+    const auto takeKey = [this](bool waitedInVain) -> std::optional<Key> {
+        const std::span<const unsigned char> pending{input_.data() + inputStart_, inputEnd_ - inputStart_};
+        const bool final = waitedInVain || inputEnded_ || pending.size() == input_.size();
+        const auto decoded = decodeKey(pending, final);
+        if (!decoded) {
+            return std::nullopt;
+        }
+        inputStart_ += decoded->length;
+        return decoded->key;
+    };
+    for (;;) {
+        if (const auto key = takeKey(false)) {
+            return *key;
+        }
+        if (inputEnded_) {
+            throw InputEnded{};
+        }
+        handleEvents(screen);
+        const bool waitingForRest = inputEnd_ > inputStart_;
+        if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
+            return *takeKey(true);  // nothing followed in time: a key of its own
+        }
+    }
+}

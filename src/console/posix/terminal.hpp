@@ -1,0 +1,75 @@
+#pragma once
+
+#include <termios.h>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "console/frame_painter.hpp"
+#include "console/open_display.hpp"
+#include "console/posix/signals.hpp"
+#include "console/screen.hpp"
+
+// The real terminal: raw key input without echo, painting the screen model
+// as escape sequences (only the cells that changed, one write per frame), the
+// bell, window sizes, suspend and resume, and the terminal's modes restored
+// however the program ends. Only one may exist at a time: a second is
+// refused with std::logic_error.
+//
+// Either side may be a pipe or a file instead of a terminal: keys are then
+// read byte by byte as they come and frames written as they are, and only
+// what applies to the side that is a terminal is done.
+class Terminal final : public PlatformDisplay {
+public:
+    // The bytes of input held at once: more than any key sends. A sequence
+    // that fills them without ending is taken as one key nobody lists.
+    static constexpr std::size_t kInputBytes = 256;
+
+    Terminal(int inputFd, int outputFd);
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    void show(const Screen& screen) override;
+    Key readKey(const Screen& screen) override;
+    void playTone(int hertz, int milliseconds) override;
+
+    // Leaves the cursor below the drawn screen, for an end that is not the
+    // exit screen, so that what comes next does not write over it.
+    void moveBelowScreen() override;
+
+private:
+    void enterRawMode();
+    void leaveRawMode();
+    void handleEvents(const Screen& screen);
+    void suspend(const Screen& screen);
+    void repaintAll(const Screen& screen);
+    [[nodiscard]] bool takeResize();
+    void readWindowSize();
+    [[nodiscard]] bool windowFits() const;
+    void paint(const Screen& screen);
+    void paintNotice();
+    void send(std::string_view bytes);
+    [[nodiscard]] bool fillInput(int timeoutMs);
+
+    TerminalSignals signals_;  // first: a second terminal is refused before anything is touched
+    int in_;
+    int out_;
+    bool inputIsTerminal_;
+    bool outputIsTerminal_;
+    bool linuxConsole_ = false;
+    termios saved_{};
+    bool rawActive_ = false;
+
+    int windowColumns_ = Screen::kColumns;
+    int windowRows_ = Screen::kRows;
+
+    FramePainter painter_;
+    bool noticeShown_ = false;
+    std::string frame_;  // one frame, sent in one write
+
+    std::array<unsigned char, kInputBytes> input_{};
+    std::size_t inputStart_ = 0;
+    std::size_t inputEnd_ = 0;
+    bool inputEnded_ = false;
+};

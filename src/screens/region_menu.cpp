@@ -1,0 +1,82 @@
+#include "screens/region_menu.hpp"
+
+#include "console/console.hpp"
+#include "content/regions/region.hpp"
+#include "screens/command_bar.hpp"
+#include "screens/exit_screen.hpp"
+#include "screens/sub_area_flow.hpp"
+
+namespace {
+
+void drawRegionMenu(Console& console, const Region& region)
+{
+    showMenuBar(console);
+    console.writeText(region.title);
+    console.writeText(" Choose area more closely, please:");
+    console.endLine();
+    console.endLine();
+    console.setForeground(Colour::Blue);
+    for (const MenuLine& line : region.menuLines) {
+        switch (line.kind) {
+        case MenuLineKind::Item:
+        case MenuLineKind::Link:
+            writeMenuChoice(console, line.itemKey(), line.itemLabel());
+            console.endLine();
+            break;
+        case MenuLineKind::Heading:
+            console.setForeground(Colour::Yellow);
+            console.writeText(line.text);
+            console.endLine();
+            console.setForeground(Colour::Blue);
+            break;
+        case MenuLineKind::Text:
+            console.writeText(line.text);
+            console.endLine();
+            break;
+        case MenuLineKind::Blank:
+            console.endLine();
+            break;
+        }
+    }
+    console.setForeground(Colour::LightGrey);
+}
+
+const MenuLine* findChoice(const Region& region, Key key)
+{
+    for (const MenuLine& line : region.menuLines) {
+        if (line.isChoice() && static_cast<Key>(line.itemKey()) == key) {
+            return &line;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void writeMenuChoice(Console& console, char key, std::string_view label)
+{
+    const char keyText[] = {key, '\0'};
+    console.writeText(keyText);
+    console.writeText(" » ");
+    console.writeText(label);
+}
+
+void runRegionMenu(Console& console, RandomSource& random, const Region& region)
+{
+    const Region* current = &region;
+    for (;;) {
+        drawRegionMenu(console, *current);
+        const Key key = console.readKey();
+        if (key == U'0') {
+            showExitScreen(console);
+            return;
+        }
+        if (const MenuLine* choice = findChoice(*current, key)) {
+            if (choice->kind == MenuLineKind::Link) {
+                current = choice->opensRegion;
+            } else {
+                runSubArea(console, random, *choice->subArea);
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#include "screens/show_entry.hpp"
+
+#include "console/console.hpp"
+#include "console/random_source.hpp"
+#include "content/entries/encounter_entry.hpp"
+
+void showEntry(Console& console, RandomSource& random, const EncounterEntry& entry)
+{
+    if (entry.kind == EntryKind::Redirect) {
+        console.writeText(entry.redirectText);
+        return;
+    }
+    console.writeText(entry.categoryText);
+    if (entry.showsNumber()) {
+        console.writeNumber(random.between(entry.countMin, entry.countMax));
+    }
+    if (entry.nameText.empty()) {
+        console.writeText(" ");
+        console.writeText(baseName(entry.key));
+    } else {
+        console.writeText(entry.nameText);
+    }
+    console.endLine();
+    if (entry.blankAfterTitle) {
+        console.endLine();
+    }
+    for (const std::string_view line : entry.bodyLines) {
+        console.writeText(line);
+        console.endLine();
+    }
+}

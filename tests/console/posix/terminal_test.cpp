@@ -1,0 +1,629 @@
+#include "console/posix/terminal.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+
+#include "console/console.hpp"
+#include "screens/command_bar.hpp"
+#include "support/scripted.hpp"
+
+namespace {
+
+// A pseudo-terminal pair: the program side is a real terminal to Terminal,
+// the other side is what a terminal emulator would read and type.
+class PseudoTerminal {
+public:
+    explicit PseudoTerminal(unsigned short columns = 80, unsigned short rows = 25)
+    {
+        winsize size{rows, columns, 0, 0};
+        if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
+            throw std::runtime_error("openpty failed");
+        }
+        ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+    ~PseudoTerminal()
+    {
+        ::close(master_);
+        ::close(slave_);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    [[nodiscard]] int program() const { return slave_; }
+    void type(std::string_view bytes) const
+    {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    void resize(unsigned short columns, unsigned short rows) const
+    {
+        winsize size{rows, columns, 0, 0};
+        ::ioctl(master_, TIOCSWINSZ, &size);
+    }
+
+    // Everything the program has written so far.
+    std::string drain() const
+    {
+        std::string out;
+        char buffer[4096];
+        for (;;) {
+            pollfd fd{master_, POLLIN, 0};
+            if (::poll(&fd, 1, 20) <= 0) {
+                return out;
+            }
+            const auto got = ::read(master_, buffer, sizeof buffer);
+            if (got <= 0) {
+                return out;
+            }
+            out.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+};
+
+Screen menuLikeScreen()
+{
+    ScriptedDisplay display;
+    Console console(display);
+    showMenuBar(console);
+    console.writeText("Choose area, please:");
+    console.endLine();
+    console.setForeground(Colour::Blue);
+    console.writeText("a » Eryn Vorn ½ üáúóï");
+    return console.screen();
+}
+
+}  // namespace
+
+TEST(Terminal, RawModeWhileRunningAndModesRestoredAfter)
+{
+    PseudoTerminal pty;
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty.program(), &before), 0);
+    ASSERT_NE(before.c_lflag & ECHO, 0U);
+    {
+        Terminal terminal(pty.program(), pty.program());
+        termios during{};
+        ::tcgetattr(pty.program(), &during);
+        EXPECT_EQ(during.c_lflag & (ECHO | ICANON), 0U);
+        EXPECT_NE(during.c_lflag & ISIG, 0U) << "Ctrl-C and Ctrl-Z keep their signals";
+    }
+    termios after{};
+    ::tcgetattr(pty.program(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    const std::string tail = pty.drain();
+    EXPECT_NE(tail.find("\x1b[0m"), std::string::npos) << "attributes reset";
+    EXPECT_NE(tail.find("\x1b[?25h"), std::string::npos) << "cursor shown";
+}
+
+TEST(Terminal, PaintsPcColoursAndCharactersThenOnlyChanges)
+{
+    PseudoTerminal pty;
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen = menuLikeScreen();
+    terminal.show(screen);
+    const std::string first = pty.drain();
+    EXPECT_NE(first.find("\x1b[93;44mCommands: 0 » EXiT"), std::string::npos) << "yellow on blue";
+    EXPECT_NE(first.find("\x1b[34ma » Eryn Vorn ½ üáúóï"), std::string::npos) << "blue, UTF-8";
+    EXPECT_EQ(first.find("\x1b[?1049h"), std::string::npos) << "the normal screen, not the alternate one";
+
+    terminal.show(screen);
+    EXPECT_EQ(pty.drain(), "") << "the same screen twice sends nothing";
+
+    ScriptedDisplay display;
+    Console console(display);
+    Screen changed = screen;
+    changed.moveCursor(1, 2);
+    changed.setForeground(Colour::LightRed);
+    changed.write("X");
+    changed.moveCursor(1, 2);
+    terminal.show(changed);
+    EXPECT_EQ(pty.drain(), "\x1b[2H\x1b[91mX\x1b[2H")
+        << "one cell: a move, a colour, the character, the cursor";
+}
+
+TEST(Terminal, MapsEveryPcColourToItsAnsiCode)
+{
+    // PC order: black blue green cyan red magenta brown grey, then bright.
+    const int ansi[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+    PseudoTerminal pty;
+    Terminal terminal(pty.program(), pty.program());
+    // Sixteen cells on row 1, each in its own foreground on its own background.
+    Screen screen;
+    for (int pc = 0; pc < 16; ++pc) {
+        screen.setForeground(static_cast<Colour>(pc));
+        screen.setBackground(static_cast<Colour>(15 - pc));
+        screen.put(static_cast<char32_t>('a' + pc));
+    }
+    terminal.show(screen);
+    const std::string bytes = pty.drain();
+    for (int pc = 0; pc < 16; ++pc) {
+        const std::string expected = "\x1b[" + std::to_string(ansi[pc]) + ";" +
+                                     std::to_string(ansi[15 - pc] + 10) + "m" + static_cast<char>('a' + pc);
+        EXPECT_NE(bytes.find(expected), std::string::npos) << "PC " << pc;
+    }
+}
+
+TEST(Terminal, ReadsOneKeyPerPressInOrder)
+{
+    PseudoTerminal pty;
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen;
+    pty.type("\x1b[Ac\xc3\xbc\x1bOPb");
+    EXPECT_EQ(terminal.readKey(screen), kUnlistedKey);
+    EXPECT_EQ(terminal.readKey(screen), U'c');
+    EXPECT_EQ(terminal.readKey(screen), U'ü');
+    EXPECT_EQ(terminal.readKey(screen), kUnlistedKey);
+    EXPECT_EQ(terminal.readKey(screen), U'b');
+}
+
+TEST(Terminal, LoneEscapeIsAKeyAfterAShortWait)
+{
+    PseudoTerminal pty;
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen;
+    pty.type("\x1b");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(terminal.readKey(screen), Key{0x1B});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    pty.type("l");
+    EXPECT_EQ(terminal.readKey(screen), U'l') << "the key after Esc is not swallowed";
+}
+
+TEST(Terminal, EndOfInputEndsReading)
+{
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    PseudoTerminal pty;
+    ASSERT_EQ(::write(pipeFds[1], "c", 1), 1);
+    ::close(pipeFds[1]);
+    Terminal terminal(pipeFds[0], pty.program());
+    const Screen screen;
+    EXPECT_EQ(terminal.readKey(screen), U'c');
+    EXPECT_THROW(terminal.readKey(screen), InputEnded);
+    EXPECT_THROW(terminal.readKey(screen), InputEnded) << "and stays ended";
+    ::close(pipeFds[0]);
+}
+
+TEST(Terminal, SmallWindowShowsANoticeUntilItIsLargeEnough)
+{
+    PseudoTerminal pty(60, 20);
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen = menuLikeScreen();
+    terminal.show(screen);
+    const std::string notice = pty.drain();
+    EXPECT_NE(notice.find("60 x 20"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("80 x 25"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("Commands"), std::string::npos);
+
+    pty.resize(80, 25);
+    ::raise(SIGWINCH);
+    pty.type("x");
+    EXPECT_EQ(terminal.readKey(screen), U'x') << "the key typed meanwhile is kept";
+    EXPECT_NE(pty.drain().find("Commands: 0 » EXiT"), std::string::npos) << "the screen comes back whole";
+}
+
+TEST(Terminal, ClosedOutputIsReportedNotACrash)
+{
+    int keys[2];
+    int screen[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    ASSERT_EQ(::pipe(screen), 0);
+    ::close(screen[0]);
+    {
+        Terminal terminal(keys[0], screen[1]);
+        EXPECT_THROW(terminal.show(menuLikeScreen()), OutputClosed);
+    }
+    for (const int fd : {keys[0], keys[1], screen[1]}) {
+        ::close(fd);
+    }
+}
+
+TEST(Terminal, ALongSequenceWithoutEndDoesNotEndTheInput)
+{
+    // Bytes no key sends: ESC [ and more parameters than the input buffer
+    // holds. They are given up on as keys nobody lists; the key after them
+    // still comes, and the input goes on.
+    PseudoTerminal pty;
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen;
+    pty.type("\x1b[" + std::string(300, '1') + "c");
+    Key key = kUnlistedKey;
+    for (int i = 0; i < 400 && key != U'c'; ++i) {
+        key = terminal.readKey(screen);
+    }
+    EXPECT_EQ(key, U'c');
+    pty.type("b");
+    EXPECT_EQ(terminal.readKey(screen), U'b');
+}
+
+TEST(Terminal, AResizeNotYetHandledIsSeenBeforePainting)
+{
+    PseudoTerminal pty;
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen = menuLikeScreen();
+    terminal.show(screen);
+    pty.drain();
+    pty.resize(60, 20);
+    ::raise(SIGWINCH);
+    Screen next = screen;
+    next.write("more");
+    terminal.show(next);
+    const std::string shown = pty.drain();
+    EXPECT_NE(shown.find("60 x 20"), std::string::npos) << "the notice, not a frame the window cannot hold";
+    EXPECT_EQ(shown.find("more"), std::string::npos);
+}
+
+TEST(Terminal, ContinuedFromOutsideTakesTheTerminalBackAndPaintsEverything)
+{
+    // Stopped by SIGSTOP and continued, the program could not restore the
+    // terminal first; a shell may have reset its modes meanwhile.
+    PseudoTerminal pty;
+    termios cooked{};
+    ASSERT_EQ(::tcgetattr(pty.program(), &cooked), 0);
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen = menuLikeScreen();
+    terminal.show(screen);
+    pty.drain();
+    ASSERT_EQ(::tcsetattr(pty.program(), TCSANOW, &cooked), 0);
+    ::raise(SIGCONT);
+    pty.type("x");
+    EXPECT_EQ(terminal.readKey(screen), U'x');
+    termios now{};
+    ::tcgetattr(pty.program(), &now);
+    EXPECT_EQ(now.c_lflag & (ECHO | ICANON), 0U) << "raw mode again";
+    const std::string repainted = pty.drain();
+    EXPECT_NE(repainted.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(repainted.find("Commands: 0 » EXiT"), std::string::npos) << "the whole screen again";
+}
+
+struct NoticeCase {
+    const char* name;
+    unsigned short columns;
+    unsigned short rows;
+    const char* has;
+    const char* whatToDo;
+};
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const NoticeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SmallWindowNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(SmallWindowNotice, SaysWhatItHasAndExactlyWhatToDo)
+{
+    const NoticeCase& c = GetParam();
+    PseudoTerminal pty(c.columns, c.rows);
+    Terminal terminal(pty.program(), pty.program());
+    terminal.show(menuLikeScreen());
+    const std::string notice = pty.drain();
+    EXPECT_NE(notice.find(c.has), std::string::npos) << notice;
+    EXPECT_NE(notice.find("needs 80 x 25"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(c.whatToDo), std::string::npos) << notice;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SmallWindowNotice,
+    ::testing::Values(NoticeCase{"OneRowShort", 80, 24, "80 x 24", "make the window 1 row taller."},
+                      NoticeCase{"NarrowAndShort", 60, 20, "60 x 20",
+                                 "make the window 20 columns wider and 5 rows taller."},
+                      NoticeCase{"OneColumnShort", 79, 40, "79 x 40", "make the window 1 column wider."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Terminal, LeavesIgnoredSignalsIgnoredAndPutsOthersBack)
+{
+    // Under nohup a hang-up must not end the program; whatever was installed
+    // before is there again afterwards.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ::sigaction(SIGHUP, &ignore, &before);
+    {
+        PseudoTerminal pty;
+        Terminal terminal(pty.program(), pty.program());
+        struct sigaction during {};
+        ::sigaction(SIGHUP, nullptr, &during);
+        EXPECT_EQ(during.sa_handler, SIG_IGN);
+        ::sigaction(SIGTERM, nullptr, &during);
+        EXPECT_NE(during.sa_handler, SIG_DFL) << "the terminal is restored on SIGTERM";
+    }
+    struct sigaction after {};
+    ::sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    ::sigaction(SIGTERM, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, SIG_DFL);
+    ::sigaction(SIGHUP, &before, nullptr);
+}
+
+struct FatalCase {
+    const char* name;
+    int signal;
+    bool inputIsTerminal;
+};
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const FatalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FatalSignal : public ::testing::TestWithParam<FatalCase> {};
+
+// The program dies of the signal, with the terminal's modes as they were and,
+// after the last frame, the attributes reset and the cursor shown.
+TEST_P(FatalSignal, RestoresTheTerminalThenDiesOfIt)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child writes to this test's pseudo-terminal
+    const FatalCase& c = GetParam();
+    PseudoTerminal pty;
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty.program(), &before), 0);
+    int keys[2];
+    ASSERT_EQ(::pipe(keys), 0);
+    const int input = c.inputIsTerminal ? pty.program() : keys[0];
+    EXPECT_EXIT(
+        {
+            Terminal terminal(input, pty.program());
+            terminal.show(menuLikeScreen());
+            ::raise(c.signal);
+        },
+        ::testing::KilledBySignal(c.signal), "");
+    termios after{};
+    ::tcgetattr(pty.program(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    const std::string shown = pty.drain();
+    const std::string_view restore = "\x1b[0m\x1b[?25h\x1b[25;1H";
+    const auto at = shown.rfind(restore);
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_EQ(shown.find_first_not_of("\r\n", at + restore.size()), std::string::npos)
+        << "the last thing sent";
+    EXPECT_LT(shown.find("Commands: 0 » EXiT"), at);
+    ::close(keys[0]);
+    ::close(keys[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
+                         ::testing::Values(FatalCase{"Interrupt", SIGINT, true},
+                                           FatalCase{"Terminate", SIGTERM, true},
+                                           FatalCase{"HangUp", SIGHUP, true},
+                                           FatalCase{"InterruptKeysFromAPipe", SIGINT, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Ways the program can crash, each ending in the signal it dies of.
+void raiseSegmentationFault()
+{
+    ::raise(SIGSEGV);
+}
+void writeToAnUnmappedAddress()
+{
+    static volatile std::uintptr_t address = 16;  // not null, so no sanitizer stops it first
+    *reinterpret_cast<volatile int*>(address) = 1;
+}
+volatile bool gDeeper = true;  // always true; the compiler cannot know
+int recurseForever(int depth)
+{
+    volatile char frame[512] = {};
+    frame[0] = static_cast<char>(depth);
+    return gDeeper ? recurseForever(depth + 1) + frame[0] : frame[0];
+}
+void overflowTheStack()
+{
+    static_cast<void>(recurseForever(0));
+}
+void raiseBusError()
+{
+    ::raise(SIGBUS);
+}
+void raiseFloatingPointError()
+{
+    ::raise(SIGFPE);
+}
+void raiseIllegalInstruction()
+{
+    ::raise(SIGILL);
+}
+void abortTheProgram()
+{
+    std::abort();
+}
+void leaveAnExceptionUncaught()
+{
+    std::terminate();
+}
+
+struct CrashCase {
+    const char* name;
+    void (*crash)();
+    int signal;
+};
+
+void PrintTo(const CrashCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Crash : public ::testing::TestWithParam<CrashCase> {};
+
+}  // namespace
+
+// A crash leaves the terminal as it was (modes, attributes, cursor) and the
+// program dies of the crash's own signal.
+TEST_P(Crash, RestoresTheTerminalThenDiesOfItsSignal)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child writes to this test's pseudo-terminal
+    const CrashCase& c = GetParam();
+    PseudoTerminal pty;
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty.program(), &before), 0);
+    EXPECT_EXIT(
+        {
+            // As the program finds them when no sanitizer is there first.
+            for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+                std::signal(signal, SIG_DFL);
+            }
+            Terminal terminal(pty.program(), pty.program());
+            terminal.show(menuLikeScreen());
+            c.crash();
+        },
+        ::testing::KilledBySignal(c.signal), "");
+    termios after{};
+    ::tcgetattr(pty.program(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    const std::string shown = pty.drain();
+    const std::string_view restore = "\x1b[0m\x1b[?25h\x1b[25;1H";
+    const auto at = shown.rfind(restore);
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_EQ(shown.find(restore), at) << "restored once";
+    EXPECT_EQ(shown.find_first_not_of("\r\n", at + restore.size()), std::string::npos)
+        << "the last thing sent";
+    EXPECT_LT(shown.find("Commands: 0 » EXiT"), at);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, Crash,
+                         ::testing::Values(CrashCase{"SegmentationFaultRaised", raiseSegmentationFault,
+                                                     SIGSEGV},
+                                           CrashCase{"SegmentationFault", writeToAnUnmappedAddress, SIGSEGV},
+                                           CrashCase{"StackOverflow", overflowTheStack, SIGSEGV},
+                                           CrashCase{"BusError", raiseBusError, SIGBUS},
+                                           CrashCase{"FloatingPointError", raiseFloatingPointError, SIGFPE},
+                                           CrashCase{"IllegalInstruction", raiseIllegalInstruction, SIGILL},
+                                           CrashCase{"Abort", abortTheProgram, SIGABRT},
+                                           CrashCase{"UncaughtException", leaveAnExceptionUncaught, SIGABRT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct DispositionCase {
+    const char* name;
+    int signal;
+    void (*before)(int);  // SIG_DFL or SIG_IGN
+    bool handledWhileOpen;
+};
+
+void PrintTo(const DispositionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Disposition : public ::testing::TestWithParam<DispositionCase> {};
+
+}  // namespace
+
+// What a signal did before the terminal opened, it does again once the
+// terminal is gone; SIGPIPE is ignored in between, so that a closed output
+// shows as a failed write.
+TEST_P(Disposition, IsPutBackWhenTheTerminalCloses)
+{
+    const DispositionCase& c = GetParam();
+    struct sigaction given {};
+    given.sa_handler = c.before;
+    struct sigaction outside {};
+    ::sigaction(c.signal, &given, &outside);
+    {
+        PseudoTerminal pty;
+        Terminal terminal(pty.program(), pty.program());
+        struct sigaction during {};
+        ::sigaction(c.signal, nullptr, &during);
+        if (c.handledWhileOpen) {
+            EXPECT_NE(during.sa_handler, SIG_DFL);
+            EXPECT_NE(during.sa_handler, SIG_IGN);
+        } else {
+            EXPECT_EQ(during.sa_handler, SIG_IGN);
+        }
+    }
+    struct sigaction after {};
+    ::sigaction(c.signal, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, c.before);
+    ::sigaction(c.signal, &outside, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Disposition,
+                         ::testing::Values(DispositionCase{"BrokenPipeDefault", SIGPIPE, SIG_DFL, false},
+                                           DispositionCase{"BrokenPipeIgnored", SIGPIPE, SIG_IGN, false},
+                                           DispositionCase{"SegmentationFault", SIGSEGV, SIG_DFL, true},
+                                           DispositionCase{"Abort", SIGABRT, SIG_DFL, true},
+                                           DispositionCase{"FloatingPointError", SIGFPE, SIG_DFL, true},
+                                           DispositionCase{"Stop", SIGTSTP, SIG_DFL, true},
+                                           DispositionCase{"Resize", SIGWINCH, SIG_DFL, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+void outsideTerminate()
+{
+    std::abort();
+}
+
+}  // namespace
+
+TEST(Terminal, PutsTheTerminateHandlerBack)
+{
+    const std::terminate_handler outside = std::set_terminate(outsideTerminate);
+    {
+        PseudoTerminal pty;
+        Terminal terminal(pty.program(), pty.program());
+        EXPECT_NE(std::get_terminate(), outsideTerminate);
+    }
+    EXPECT_EQ(std::get_terminate(), outsideTerminate);
+    std::set_terminate(outside);
+}
+
+// The signal state is the process's own: a second terminal is refused
+// before it touches it, and the first goes on as before.
+TEST(Terminal, ASecondTerminalIsRefusedAndTheFirstKeepsWorking)
+{
+    PseudoTerminal first;
+    PseudoTerminal second;
+    termios secondBefore{};
+    ASSERT_EQ(::tcgetattr(second.program(), &secondBefore), 0);
+    {
+        Terminal terminal(first.program(), first.program());
+        try {
+            Terminal another(second.program(), second.program());
+            ADD_FAILURE() << "a second terminal was opened";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "only one terminal can be open at a time");
+        }
+        termios secondDuring{};
+        ::tcgetattr(second.program(), &secondDuring);
+        EXPECT_EQ(secondDuring.c_lflag, secondBefore.c_lflag) << "the refused one changed no modes";
+        EXPECT_EQ(second.drain(), "") << "the refused one wrote nothing";
+
+        struct sigaction during {};
+        ::sigaction(SIGTERM, nullptr, &during);
+        EXPECT_NE(during.sa_handler, SIG_DFL) << "the first still restores on SIGTERM";
+        // A resize still wakes the first one's key loop and is painted.
+        const Screen screen = menuLikeScreen();
+        terminal.show(screen);
+        first.drain();
+        first.resize(100, 30);
+        ::raise(SIGWINCH);
+        first.type("x");
+        EXPECT_EQ(terminal.readKey(screen), U'x');
+        EXPECT_NE(first.drain().find("\x1b[2J"), std::string::npos) << "painted again after the resize";
+    }
+    // Once the first is gone, another may open.
+    PseudoTerminal third;
+    EXPECT_NO_THROW(Terminal(third.program(), third.program()));
+}
