@@ -92,12 +92,13 @@ add_custom_command(OUTPUT ${ENCOUNTERS_PAGE}
   VERBATIM)
 add_custom_target(encounters_page ALL DEPENDS ${ENCOUNTERS_PAGE})
 
-# Packages: the page is a package of its own, put beside the others.
+# Packages: the page is a package of its own, put beside the others in
+# BUILD/packages (CPack's External generator also writes a JSON description).
 install(FILES ${ENCOUNTERS_PAGE} DESTINATION .)
 set(CPACK_GENERATOR External)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/web_package.cmake)
 include(CPack)

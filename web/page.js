@@ -50,6 +50,7 @@
     firstFrameParsed: null,
     firstFrameDrawn: null,
     lastKey: null,
+    keyScreenDrawn: null, // the first frame drawn after the last key
     lastFrameWritten: null,
     lastFrameDrawn: null,
     frames: 0,
@@ -132,10 +133,19 @@
   // ---- Sound ----
 
   let audio = null;
+  let audioWanted = false;
 
   // Browsers let a page make sound only after a user gesture: the first key
-  // press or tap starts the audio, a later one resumes it if it was stopped.
+  // press or tap is one. Starting the audio takes a while, so it is done once
+  // that key's screen is drawn (see write), not on the way to it; a later
+  // gesture resumes audio that was stopped.
   function wakeAudio() {
+    if (audio === null || audio.state === "suspended") {
+      audioWanted = true;
+    }
+  }
+  function startAudio() {
+    audioWanted = false;
     const AudioContextType = window.AudioContext || window.webkitAudioContext;
     if (!AudioContextType) {
       return;
@@ -157,7 +167,10 @@
 
   // A square wave, as a PC speaker makes; the program goes on once it is over.
   function playTone(hertz, milliseconds) {
-    if (audio !== null && audio.state === "running") {
+    if (audioWanted) {
+      startAudio(); // asked for just now: the tone is heard once it starts
+    }
+    if (audio !== null && audio.state !== "closed") {
       const start = audio.currentTime;
       const end = start + milliseconds / 1000;
       const oscillator = audio.createOscillator();
@@ -185,6 +198,7 @@
       return;
     }
     timings.lastKey = performance.now();
+    timings.keyScreenDrawn = null;
     presses.push(bytes);
     if (waiting !== null) {
       const resolve = waiting;
@@ -344,7 +358,13 @@
           timings.firstFrameDrawn = now;
         }
         timings.lastFrameDrawn = now;
+        if (timings.keyScreenDrawn === null && timings.lastKey !== null) {
+          timings.keyScreenDrawn = now;
+        }
         timings.frames += 1;
+        if (audioWanted) {
+          setTimeout(startAudio, 0);
+        }
       });
     });
   }

@@ -99,9 +99,10 @@ for (const [where, url] of [
         expected.tones.map((tone) => tone.hertz),
       );
       assert.ok(expected.tones.every((tone) => tone.hertz === 420 && tone.milliseconds === 190));
-      assert.ok(
-        audio.filter((call) => call.call === "createOscillator").every((call) => call.state === "running"),
-        "the audio runs by the time of the tone",
+      assert.deepEqual(
+        await page.evaluate(() => window.pageWatch.contexts.map((context) => context.state)),
+        ["running"],
+        "one audio context, and it runs",
       );
 
       // After the exit screen: the screen stays, the page says how to start

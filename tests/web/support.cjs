@@ -48,7 +48,7 @@ function pageWatch(fixed) {
     }
     return realRandom(array);
   };
-  const watch = { audio: [], violations: [] };
+  const watch = { audio: [], contexts: [], violations: [] };
   window.pageWatch = watch;
   document.addEventListener("securitypolicyviolation", (event) =>
     watch.violations.push(event.violatedDirective + " " + event.blockedURI),
@@ -62,6 +62,9 @@ function pageWatch(fixed) {
   context.createOscillator = function () {
     const oscillator = realCreate.call(this);
     frequencies.add(oscillator.frequency);
+    if (!watch.contexts.includes(this)) {
+      watch.contexts.push(this);
+    }
     watch.audio.push({ call: "createOscillator", state: this.state });
     return oscillator;
   };
