@@ -140,6 +140,29 @@ describe("the program waits out the tone", () => {
   });
 });
 
+describe("waiting for a key", () => {
+  test("the page does next to nothing while the program waits", async () => {
+    const opened = await openPage(browser, fileUrl());
+    const { page } = opened;
+    await page.keyboard.press("c");
+    await page.waitForTimeout(300);
+    const cdp = await opened.context.newCDPSession(page);
+    await cdp.send("Performance.enable");
+    const busy = async () => {
+      const { metrics } = await cdp.send("Performance.getMetrics");
+      return Object.fromEntries(metrics.map((metric) => [metric.name, metric.value]));
+    };
+    const before = await busy();
+    await page.waitForTimeout(2000);
+    const afterWait = await busy();
+    // Seconds of main-thread work, and layouts, in two seconds of waiting.
+    const work = afterWait.TaskDuration - before.TaskDuration;
+    assert.ok(work < 0.05, "the page worked " + (work * 1000).toFixed(1) + " ms of the 2000 ms it waited");
+    assert.equal(afterWait.LayoutCount, before.LayoutCount, "nothing was laid out while waiting");
+    await opened.context.close();
+  });
+});
+
 describe("keys beyond ASCII and arrows are one key each", () => {
   test("none of their bytes acts as a key of its own", async () => {
     const opened = await openPage(browser, fileUrl());
