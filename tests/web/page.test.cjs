@@ -193,6 +193,25 @@ describe("keys beyond ASCII and arrows are one key each", () => {
   });
 });
 
+describe("a paste longer than the bytes the program holds at once", () => {
+  test("is read on in parts, and a key split across two parts is still one key", async () => {
+    const opened = await openPage(browser, fileUrl());
+    const { page } = opened;
+    // The program takes 256 bytes, then what is left of the press after the
+    // bytes it kept. Alt+c (ESC c) straddles the first boundary: taken as a
+    // lone Esc and a c, the c would open Mirkwood and the last c would pick a
+    // sub-area. é straddles the second.
+    const filler = (count) => "x".repeat(count);
+    const pasted = filler(255) + "\u001bc" + filler(253) + "é" + filler(10) + "c";
+    const keys = [...filler(255), null, ...filler(253), "é", ...filler(10), "c"];
+    const expected = expectedSession(keys);
+    await page.keyboard.insertText(pasted);
+    await expectScreen(page, expected.screens.at(-1), "after the paste");
+    assert.match(expected.screens.at(-1).rows[1], /^Mirkwood!/, "only the last key, c, opened a region");
+    await opened.context.close();
+  });
+});
+
 describe("a session played by taps alone on a phone held upright", () => {
   test("a region, a sub-area, l and 0, each tapped on the screen", async () => {
     const opened = await openPage(browser, fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });

@@ -194,7 +194,7 @@ function expectedSession(keys) {
   const output = execFileSync(
     process.execPath,
     [SESSION, String(FIXED.clock), String(FIXED.high), String(FIXED.low), ...codes],
-    { encoding: "utf8" },
+    { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 },
   );
   const events = output.trim().split("\n").map((line) => JSON.parse(line));
   const screens = [];
