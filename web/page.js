@@ -229,47 +229,44 @@
 
   // ---- Taps on what the screen offers ----
 
-  // The choices on one row of the screen: a key, " » " and a label, each
-  // key standing alone (at the start of the row or after a blank). A choice
-  // runs from its key to the end of its label: up to the next choice or a
-  // wide gap, trailing blanks left out.
-  function choicesOn(text) {
+  // The choices on one row of the screen, given as its cells' characters (or
+  // as text, a character a cell): a key, " » " and a label, each key standing
+  // alone (at the start of the row or after a blank). A choice runs from its
+  // key to the end of its label: up to the next choice or a wide gap,
+  // trailing blanks left out. Columns count from 0; end is one past the label.
+  function choicesOn(row) {
+    const cells = typeof row === "string" ? Array.from(row) : row;
+    const blank = (column) => cells[column] === " ";
     const choices = [];
-    const arrow = " \u00bb ";
-    let at = text.indexOf(arrow, 1);
-    while (at !== -1) {
-      const key = text[at - 1];
-      if (key !== " " && (at === 1 || text[at - 2] === " ")) {
-        choices.push({ key, start: at - 1 });
+    for (let column = 0; column + 3 < cells.length; column++) {
+      const standsAlone = column === 0 || blank(column - 1);
+      if (standsAlone && !blank(column) && blank(column + 1) && cells[column + 2] === "\u00bb" && blank(column + 3)) {
+        choices.push({ key: cells[column], start: column });
       }
-      at = text.indexOf(arrow, at + 1);
     }
     for (let i = 0; i < choices.length; i++) {
-      const limit = i + 1 < choices.length ? choices[i + 1].start : text.length;
-      let end = text.indexOf("   ", choices[i].start + 4);
-      if (end === -1 || end > limit) {
-        end = limit;
+      const limit = i + 1 < choices.length ? choices[i + 1].start : cells.length;
+      let end = choices[i].start + 4;
+      while (end < limit && !(blank(end) && blank(end + 1) && blank(end + 2))) {
+        end += 1;
       }
-      while (end > choices[i].start && text[end - 1] === " ") {
+      while (end > choices[i].start && blank(end - 1)) {
         end -= 1;
       }
-      choices[i].end = end; // one past the label's last character
+      choices[i].end = end;
     }
     return choices;
   }
 
-  // The row's characters, one per column.
-  function rowText(row) {
+  // The characters of a row's cells.
+  function rowCells(row) {
     const line = term.buffer.active.getLine(term.buffer.active.viewportY + row);
-    if (!line) {
-      return "";
-    }
-    let text = "";
+    const cells = [];
     for (let column = 0; column < COLUMNS; column++) {
-      const cell = line.getCell(column);
-      text += (cell && cell.getChars()) || " ";
+      const cell = line && line.getCell(column);
+      cells.push((cell && cell.getChars()) || " ");
     }
-    return text;
+    return cells;
   }
 
   // The choice under a point of the page, or null.
@@ -280,7 +277,7 @@
     }
     const column = Math.floor(((x - box.left) / box.width) * COLUMNS);
     const row = Math.floor(((y - box.top) / box.height) * ROWS);
-    for (const choice of choicesOn(rowText(row))) {
+    for (const choice of choicesOn(rowCells(row))) {
       if (column >= choice.start && column < choice.end) {
         return { key: choice.key, row, start: choice.start };
       }

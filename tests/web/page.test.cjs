@@ -281,6 +281,14 @@ describe("choices on a row", () => {
         ],
       ],
       ["a » East-West Trail for 2 miles   ", [{ key: "a", start: 0, end: 31 }]],
+      // Columns are cells: a character beyond the 16-bit range takes one.
+      [
+        "a » x\u{1D504}y    b » z",
+        [
+          { key: "a", start: 0, end: 7 },
+          { key: "b", start: 11, end: 16 },
+        ],
+      ],
       ["Choose area, please:", []],
       ["x» no", []],
       ["ab » not a key", []],
