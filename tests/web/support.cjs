@@ -14,7 +14,19 @@ const { chromium } = require("playwright-core");
 
 const PAGE = process.env.ENCOUNTERS_PAGE;
 const SESSION = process.env.ENCOUNTERS_SESSION;
-const CHROMIUM = process.env.ENCOUNTERS_CHROMIUM || "/usr/bin/chromium";
+// The system's Chromium: the one the build found, or the first on PATH.
+function findChromium() {
+  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const file = path.join(folder, name);
+      if (folder && fs.existsSync(file)) {
+        return file;
+      }
+    }
+  }
+  throw new Error("no chromium on PATH");
+}
+const CHROMIUM = process.env.ENCOUNTERS_CHROMIUM || findChromium();
 
 // Chromium without the background traffic it makes on its own.
 const QUIET_FLAGS = [
