@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser build: installs what it needs, builds encounters.html with the
-# "web" preset, tests it in headless Chromium, packages it with CPack and
+# "web" preset in build/web, tests it in headless Chromium, packages it with CPack and
 # prints the page's timings (figures to watch, not a gate). Run from the
 # repository root:
 #
@@ -28,20 +28,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "== Browser build (preset web)"
-cmake --preset web
-cmake --build --preset web
-
-echo "== The page in headless Chromium"
-ctest --preset web
+echo "== Browser build (preset web) and its tests in headless Chromium"
+cmake --workflow --preset web
 
 echo "== Package"
-rm -rf build-web/packages
-cpack --config build-web/CPackConfig.cmake >/dev/null
-cmp build-web/encounters.html build-web/packages/encounters.html ||
+rm -rf build/web/packages
+cpack --config build/web/CPackConfig.cmake >/dev/null
+cmp build/web/encounters.html build/web/packages/encounters.html ||
   { echo "web.sh: cpack did not put encounters.html among the packages" >&2; exit 1; }
-ls -l build-web/packages/encounters.html
+ls -l build/web/packages/encounters.html
 
 echo "== Timings"
-NODE_PATH=build-web/web-packages/node_modules node bench/web_timings.cjs build-web/encounters.html
+NODE_PATH=build/web/web-packages/node_modules node bench/web_timings.cjs build/web/encounters.html
 echo "web.sh: done in $((SECONDS - started)) s"
