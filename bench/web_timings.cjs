@@ -101,7 +101,7 @@ async function main() {
   })();
   console.log("encounters.html in headless Chromium " + version + ", opened from disk; " + os.cpus()[0].model + " (" + os.cpus().length + " processors)");
   const rows = [
-    ["Main menu painted after the load event (" + runs + " loads)", afterLoad, 20],
+    ["Main menu painted after the load event, negative when before it (" + runs + " loads)", afterLoad, 20],
     ["Main menu painted after the start of navigation (" + runs + " loads)", afterStart, 250],
     ["A key's screen drawn after its keydown (" + keys.length + " keys)", keys, 16],
   ];

@@ -343,6 +343,11 @@
     timings.lastFrameWritten = performance.now();
     if (timings.firstFrameWritten === null) {
       timings.firstFrameWritten = timings.lastFrameWritten;
+      // The terminal takes in a write that follows user input at once, not
+      // on a timer of its own. Marking the first frame so (with no data, so
+      // no key) lets the page's first picture be the main menu rather than
+      // an empty terminal.
+      term.input("", true);
     }
     term.write(bytes, () => {
       // Parsed; the terminal draws it on the next animation frame.
