@@ -28,6 +28,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# playwright-core, which drives the browser in the tests, needs Node 20 or later.
+node_major=$(node -p 'process.versions.node.split(".")[0]')
+[ "$node_major" -ge 20 ] || { echo "web.sh: Node $node_major is too old for playwright-core (needs 20 or later)" >&2; exit 1; }
+
 echo "== Browser build (preset web) and its tests in headless Chromium"
 cmake --workflow --preset web
 

@@ -117,7 +117,7 @@ if(ENCOUNTERS_TESTS)
     set(ENCOUNTERS_TEST_CHROMIUM ${ENCOUNTERS_CHROMIUM})
   endif()
   add_test(NAME web_page
-    COMMAND ${ENCOUNTERS_NODE} --test --test-concurrency=1 ${PROJECT_SOURCE_DIR}/tests/web/)
+    COMMAND ${ENCOUNTERS_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page.test.cjs)
   set_tests_properties(web_page PROPERTIES
     TIMEOUT 240
     LABELS web
