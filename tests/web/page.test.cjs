@@ -244,6 +244,18 @@ describe("a session played by taps alone on a phone held upright", () => {
     const expected = await playSession(page, steps, (step) => tapOn(...step.tap));
     assert.equal(expected.screens.at(-1).kind, "end");
     assert.ok((await page.evaluate(() => window.pageWatch.audio)).some((call) => call.call === "start"), "the tone sounded");
+
+    // Turned on its side, the phone shows the grid whole, and the note goes.
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(100);
+    const turned = await page.evaluate(() => {
+      const screen = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
+      return { left: screen.left, right: screen.right, bottom: screen.bottom, column: screen.width / 80 };
+    });
+    assert.ok(turned.left >= 0 && turned.right <= 844 && turned.bottom <= 390, JSON.stringify(turned));
+    assert.ok(turned.column >= 6, "a column is " + turned.column + " pixels");
+    assert.equal(await page.isVisible("#turn"), false);
+    await expectScreen(page, expected.screens.at(-1), "turned on its side");
     await opened.context.close();
   });
 
