@@ -1,8 +1,12 @@
+#include <charconv>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/entries/entry_catalogue.hpp"
+#include "text/utf8.hpp"
 #include "support/entry_cases.hpp"
 
 namespace {
@@ -169,5 +173,63 @@ const EntryCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EntriesEToK, EntryCaseTest, ::testing::ValuesIn(kCases), entryCaseName);
+
+// The number a stat line gives ("Level 15" gives 15, "Hits are 150" 150), or
+// -1 when the entry has no such line or its value is not a single number.
+int statValue(const EncounterEntry& entry, std::string_view prefix)
+{
+    for (const std::string_view line : entry.bodyLines) {
+        if (line.starts_with(prefix)) {
+            const std::string_view digits = line.substr(prefix.size());
+            int value = -1;
+            const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            return error == std::errc{} && end == digits.data() + digits.size() ? value : -1;
+        }
+    }
+    return -1;
+}
+
+// Kin, weakest first: each outranks the one before it in level and in hits
+// alike, so the notes that call one the lesser or the greater hold.
+struct KinChain {
+    std::string_view label;
+    std::vector<EntryRef> weakestFirst;
+};
+
+TEST(EntriesEToKKin, EachOutranksTheOneBeforeInLevelAndHits)
+{
+    const KinChain chains[] = {
+        {"ghosts", {entryByKey("any, Lesser Ghost"), entryByKey("Ghost"), entryByKey("Lord Ghost")}},
+        {"tree-folk", {entryByKey("Hourns"), entryByKey("Ents")}},
+    };
+    for (const KinChain& chain : chains) {
+        for (std::size_t i = 1; i < chain.weakestFirst.size(); ++i) {
+            const EncounterEntry& lesser = *chain.weakestFirst[i - 1];
+            const EncounterEntry& greater = *chain.weakestFirst[i];
+            SCOPED_TRACE(std::string(chain.label) + ": " + std::string(lesser.key) + " < " +
+                         std::string(greater.key));
+            ASSERT_GT(statValue(lesser, "Level "), 0);
+            ASSERT_GT(statValue(lesser, "Hits are "), 0);
+            EXPECT_GT(statValue(greater, "Level "), statValue(lesser, "Level "));
+            EXPECT_GT(statValue(greater, "Hits are "), statValue(lesser, "Hits are "));
+        }
+    }
+}
+
+// A line of 80 characters fills its row, and the line end after it leaves an
+// empty row that the entry's shape does not have. Only Green Asp's fever line
+// is meant to do that.
+TEST(EntriesEToK, OnlyGreenAspsFeverLineFillsItsRow)
+{
+    std::vector<std::string> fullRows;
+    for (const EncounterEntry& entry : kEntriesEToK) {
+        for (const std::string_view line : entry.bodyLines) {
+            if (cellCount(line) >= 80) {
+                fullRows.push_back(std::string(entry.key) + ": " + std::string(line));
+            }
+        }
+    }
+    EXPECT_EQ(fullRows, std::vector<std::string>{"Green Asp: " + kGreenAspFever});
+}
 
 }  // namespace
