@@ -430,7 +430,7 @@ private:
         for (const MenuLine& line : region_->menuLines) {
             if (line.isChoice() && static_cast<Key>(line.itemKey()) == key) {
                 if (line.kind == MenuLineKind::Link) {
-                    region_ = line.opensRegion;
+                    region_ = findRegion(line.opensRegion);
                 } else {
                     subArea_ = line.subArea;
                     place_ = Place::ChoosingSubArea;
