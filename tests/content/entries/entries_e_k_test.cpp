@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "content/entries/entry_catalogue.hpp"
-#include "text/utf8.hpp"
 #include "support/entry_cases.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

@@ -1,0 +1,305 @@
+// The house style of the entries' notes (CONTENT_STYLE.md), checked over every
+// line of every entry in the catalogue: the characters the screen may show, and
+// the forms the guide rules out. Lines handed down with the tables keep their
+// own form; the few of them that use a ruled-out form are listed below, each
+// with its reason.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/entries/entry_catalogue.hpp"
+#include "text/utf8.hpp"
+
+namespace {
+
+// One text of one entry, as the checks see it.
+struct EntryLine {
+    std::string_view key;
+    std::string_view text;
+};
+
+// Every text an entry shows: its title parts, its body lines and, for a
+// redirect, its one text.
+std::vector<EntryLine> shownTexts()
+{
+    std::vector<EntryLine> out;
+    for (const auto group : kEntryCatalogue) {
+        for (const EncounterEntry& entry : group) {
+            out.push_back({entry.key, entry.categoryText});
+            out.push_back({entry.key, entry.nameText});
+            for (const std::string_view line : entry.bodyLines) {
+                out.push_back({entry.key, line});
+            }
+            out.push_back({entry.key, entry.redirectText});
+        }
+    }
+    return out;
+}
+
+// The lines the forms are checked on: body lines and redirect texts.
+std::vector<EntryLine> noteLines()
+{
+    std::vector<EntryLine> out;
+    for (const auto group : kEntryCatalogue) {
+        for (const EncounterEntry& entry : group) {
+            for (const std::string_view line : entry.bodyLines) {
+                out.push_back({entry.key, line});
+            }
+            if (!entry.redirectText.empty()) {
+                out.push_back({entry.key, entry.redirectText});
+            }
+        }
+    }
+    return out;
+}
+
+// Beyond printable ASCII the screen shows these seven characters and no others.
+bool isAllowedCharacter(char32_t ch)
+{
+    constexpr std::u32string_view kBeyondAscii =
+        U"\u00BB\u00BD\u00FC\u00E1\u00FA\u00F3\u00EF";  // » ½ ü á ú ó ï
+    return (ch >= U' ' && ch <= U'~') || kBeyondAscii.find(ch) != std::u32string_view::npos;
+}
+
+// The first character of a text that may not be shown, or 0 if there is none.
+// A malformed UTF-8 byte decodes as U+FFFD and is refused like any other.
+char32_t firstRefusedCharacter(std::string_view text)
+{
+    while (!text.empty()) {
+        const char32_t ch = takeUtf8(text);
+        if (!isAllowedCharacter(ch)) {
+            return ch;
+        }
+    }
+    return 0;
+}
+
+// A form the guide rules out, and what to write instead.
+struct Form {
+    const char* name;
+    std::regex pattern;
+};
+
+Form form(const char* name, const char* pattern, bool ignoreCase = true)
+{
+    auto flags = std::regex::ECMAScript;
+    if (ignoreCase) {
+        flags |= std::regex::icase;
+    }
+    return {name, std::regex(pattern, flags)};
+}
+
+const std::vector<Form>& ruledOutForms()
+{
+    static const std::vector<Form> kForms = {
+        // "Round" is ruled out as a span of combat, not as a shape ("a round
+        // mouth") or a place ("coils round it").
+        form("combat rounds are written rnd, rnds, /rnd", R"(\brounds\b)"),
+        form("combat rounds are written rnd, rnds, /rnd",
+             R"(\b(per|each|every|full|one|first|next)\s+round\b)"),
+        form("combat rounds are written rnd, rnds, /rnd",
+             R"(\ba round(\s*[.,;:]|\s*$|\s+(from|after|until|to|of|for|in|or|and|on)\b))"),
+        form("levels are written 'level 6', not '6th level'", R"(\b\d+(st|nd|rd|th) level\b)"),
+        form("a poison names its kind: 'a level 5 nerve poison'", R"(\blevel \d+ poison\b)"),
+        form("levels are not shortened to lvl", R"(\blvl\b)"),
+        form("Constitution is written CO", R"(\bconstitution\b)"),
+        form("Constitution is written CO", R"(\bCon\b)", false),
+        form("spell points are Mana points", R"(\b(power|spell) points?\b)"),
+        form("spell points are Mana points", R"(\bPP\b)", false),
+        form("money is digits and gp, sp, bp, cp", R"(\b(gold|silver|bronze|copper) pieces?\b)"),
+        form("money is digits and gp, sp, bp, cp", R"(\b\d+ (gold|silver|bronze|copper)\b)"),
+        form("money is digits and gp, sp, bp, cp", R"(\bcoppers\b)"),
+        form("a herb line opens with 'Herb code is', not mid-sentence", R"(herb code is)", false),
+        form("a herb line gives its code before its price", R"(\bCosts\b.*\bHerb code is\b)", false),
+        form("distances and weights are words: feet, pounds", R"(\b(ft|lbs?)\b)", false),
+        form("distances and weights are '8 feet long', not '8-foot'",
+             R"(\b\d+(\.\d+)?-(foot|feet|pound|pounds|mile|miles|inch|yard)\b)"),
+        form("numbers are digits", R"(\b(two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|twenty|)"
+                                   R"(thirty|forty|fifty|hundred)\b)"),
+        form("ranges are written 2-5", R"(\d+ to \d)"),
+        form("ranges are written 2-5", R"(\d+ - \d)"),
+        form("peoples are written in ASCII: Dunedain", "D\u00FAnedain", false),
+        form("peoples are written in ASCII: Druedain", "Dr\u00FAedain", false),
+        form("peoples are written in ASCII: Numenoreans", "N\u00FAmen\u00F3rean", false),
+        form("the great beasts of Harad are mumakil", "m\u00FBmakil", false),
+        form("Uruk-Hai is written with a capital H", R"(\bUruk-hai\b)", false),
+        form("spelling is American: armor, colored, behavior",
+             R"(\w*(armour|colour|behaviour|honour|favour)\w*)"),
+        form("spelling keeps grey", R"(\bgray\b)"),
+    };
+    return kForms;
+}
+
+// A handed-down line that has a ruled-out form and keeps it.
+struct GivenLine {
+    std::string_view key;
+    std::string_view line;
+    std::string_view reason;
+};
+
+const GivenLine kGivenLines[] = {
+    {"Arnathrach", "Rare member of Nathrach family. 6th level muscle poison.",
+     "its one note came down with the tables, the poison's level written as an ordinal"},
+    {"Nagoz", "Uruk-hai/Variag Thief. +10 broadsword, +5 chain.",
+     "its one note came down with the tables, Uruk-hai in small letters"},
+    {"Normal Patrol #1", "Use shield, movement is 15. Walks in two units of 5",
+     "a line handed down with the tables, the number of units in words"},
+    {"Patrol", "Patrol includes one 5th level Uruk-Hai orc as leader.",
+     "its one note came down with the tables, the leader's level written as an ordinal"},
+};
+
+bool isGiven(const EntryLine& line)
+{
+    return std::any_of(std::begin(kGivenLines), std::end(kGivenLines), [&](const GivenLine& given) {
+        return given.key == line.key && given.line == line.text;
+    });
+}
+
+// The names of the ruled-out forms a line holds.
+std::vector<std::string> formsIn(std::string_view line)
+{
+    std::vector<std::string> found;
+    for (const Form& ruledOut : ruledOutForms()) {
+        if (std::regex_search(line.begin(), line.end(), ruledOut.pattern)) {
+            found.emplace_back(ruledOut.name);
+        }
+    }
+    return found;
+}
+
+std::string joinedNames(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& name : names) {
+        out += out.empty() ? "" : "; ";
+        out += name;
+    }
+    return out;
+}
+
+TEST(ContentStyle, EveryTextShowsOnlyAsciiAndTheSevenOtherCharacters)
+{
+    for (const EntryLine& line : shownTexts()) {
+        const char32_t refused = firstRefusedCharacter(line.text);
+        if (refused != 0) {
+            ADD_FAILURE() << line.key << ": U+" << std::hex << std::uppercase
+                          << static_cast<unsigned>(refused) << " in \"" << line.text << "\"";
+        }
+    }
+}
+
+TEST(ContentStyle, NoAuthoredLineUsesARuledOutForm)
+{
+    for (const EntryLine& line : noteLines()) {
+        if (isGiven(line)) {
+            continue;
+        }
+        const std::vector<std::string> found = formsIn(line.text);
+        if (!found.empty()) {
+            ADD_FAILURE() << line.key << ": \"" << line.text << "\": " << joinedNames(found);
+        }
+    }
+}
+
+// The exemptions stay exact: each names a line the catalogue still holds and
+// that still has a ruled-out form, so none outlives the line it was made for.
+TEST(ContentStyle, EveryExemptedLineIsInTheCatalogueAndNeedsItsExemption)
+{
+    const std::vector<EntryLine> lines = noteLines();
+    for (const GivenLine& given : kGivenLines) {
+        const bool held = std::any_of(lines.begin(), lines.end(), [&](const EntryLine& line) {
+            return line.key == given.key && line.text == given.line;
+        });
+        EXPECT_TRUE(held) << given.key << ": \"" << given.line << "\" is no longer in the catalogue";
+        EXPECT_FALSE(formsIn(given.line).empty())
+            << given.key << ": \"" << given.line << "\" has no ruled-out form left (" << given.reason << ")";
+    }
+}
+
+// The checks themselves: each refuses what the guide rules out and lets its
+// own forms through.
+struct Sample {
+    const char* line;
+    bool refused;
+};
+
+const Sample kSamples[] = {
+    {"Stunned for 3 rounds.", true},
+    {"Drains 1 CO a round from a living victim.", true},
+    {"Drains 5 hits a round.", true},
+    {"A swarm does 1 hit per round.", true},
+    {"Each round spent that close calls for a new roll.", true},
+    {"Tearing one loose takes a full round.", true},
+    {"Stunned for 3 rnds; drains 1 CO/rnd.", false},
+    {"The houses stand around a yard, all year round.", false},
+    {"Long and grey, with a round sucking mouth.", false},
+    {"It throws its coils round its prey.", false},
+    {"Its bite is a 5th level nerve poison.", true},
+    {"Its bite is a 2nd level disease.", true},
+    {"Its bite is a level 5 nerve poison.", false},
+    {"Each sting is a level 2 poison.", true},
+    {"Elite are 6th level.", true},
+    {"Elite are level 6.", false},
+    {"Casts as a 20th level caster.", true},
+    {"Casts as a level 20 caster.", false},
+    {"Drains 1-5 Constitution.", true},
+    {"Drains 1-5 Con.", true},
+    {"The cone of the hill.", false},
+    {"Has 12 power points.", true},
+    {"Has 12 PP.", true},
+    {"Has 12 Mana points.", false},
+    {"A pelt fetches 2-5 silver pieces.", true},
+    {"A pelt fetches 12 silver.", true},
+    {"A few coppers a sack.", true},
+    {"A pelt fetches 2-5 sp; a few cp a sack.", false},
+    {"A silver ring and a gold chain.", false},
+    {"The leaf, herb code is c-F-3, costs 5 sp.", true},
+    {"Costs 5 sp a leaf. Herb code is c-F-3.", true},
+    {"Herb code is c-F-3. Costs 5 sp a leaf.", false},
+    {"It is 8 ft long.", true},
+    {"It weighs 200 lb.", true},
+    {"An 8-foot snake.", true},
+    {"It is 8 feet long and weighs 200 pounds.", false},
+    {"It guards three eggs.", true},
+    {"Up to Twenty of them.", true},
+    {"It guards 3 eggs; often it hunts alone.", false},
+    {"Men stand 6 to 6\u00BD feet tall.", true},
+    {"It drains 2 - 5 hits.", true},
+    {"Men stand 6-6\u00BD feet tall; AT is No/1 - SL/4.", false},
+    {"Descended from the D\u00FAnedain.", true},
+    {"The N\u00FAmen\u00F3reans of old.", true},
+    {"Herds of m\u00FBmakil.", true},
+    {"Picked Uruk-hai of the lair.", true},
+    {"Uruk-Hai orc as Captain; Dunedain, Numenoreans, mumakil.", false},
+    {"Leather armour, coloured cloth.", true},
+    {"Odd behaviour.", true},
+    {"Leather armor, colored cloth, odd behavior.", false},
+    {"A gray wolf.", true},
+    {"A grey wolf.", false},
+};
+
+TEST(ContentStyle, TheFormChecksRefuseWhatTheGuideRulesOut)
+{
+    for (const Sample& sample : kSamples) {
+        EXPECT_EQ(!formsIn(sample.line).empty(), sample.refused) << "\"" << sample.line << "\"";
+    }
+}
+
+TEST(ContentStyle, TheCharacterCheckRefusesAllButTheSevenBeyondAscii)
+{
+    EXPECT_EQ(firstRefusedCharacter("Plain text, 2-5 hits; \u00BB \u00BD \u00FC \u00E1 \u00FA \u00F3 \u00EF"),
+              0U);
+    EXPECT_EQ(firstRefusedCharacter("m\u00FBmakil"), U'\u00FB');
+    EXPECT_EQ(firstRefusedCharacter("caf\u00E9"), U'\u00E9');
+    EXPECT_EQ(firstRefusedCharacter("\u201Cquoted\u201D"), U'\u201C');
+    EXPECT_EQ(firstRefusedCharacter("a \u2013 dash"), U'\u2013');
+    EXPECT_EQ(firstRefusedCharacter("a\ttab"), U'\t');
+    EXPECT_EQ(firstRefusedCharacter("broken \xC3"), U'\uFFFD');
+}
+
+}  // namespace
