@@ -16,6 +16,9 @@
 #include "console/console.hpp"
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
+#include "support/terminal_model.hpp"
+#include "text/decimal.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -34,182 +37,78 @@ int backgroundCode(Colour colour)
     return foregroundCode(colour) + 10;
 }
 
-// A tiny terminal that understands only what the painter may send: CUP, SGR
-// colours and reset, ED 2 and printable UTF-8. Anything else, a position off
-// the screen, or a character written past column 80 (which would leave the
-// painter at the mercy of the terminal's wrapping) fails the test. Cells the
-// painter never wrote hold values no screen has, so they cannot pass.
-class TinyTerminal {
-public:
-    struct Cell {
-        char32_t ch;
-        int foreground;  // SGR code; -1 for the terminal's own colour
-        int background;
-        friend bool operator==(const Cell&, const Cell&) = default;
-    };
+// The code a colour number of the terminal model stands for; -1 for the
+// terminal's own colour.
+int foregroundCodeOf(int pc)
+{
+    return pc < 0 ? -1 : foregroundCode(static_cast<Colour>(pc));
+}
 
-    // A terminal showing leftovers of whatever ran before.
-    explicit TinyTerminal(unsigned seed)
-    {
-        std::mt19937 random(seed);
-        for (Cell& cell : cells_) {
-            cell = {static_cast<char32_t>(U'!' + random() % 90), static_cast<int>(30 + random() % 8),
-                    static_cast<int>(40 + random() % 8)};
+int backgroundCodeOf(int pc)
+{
+    return pc < 0 ? -1 : backgroundCode(static_cast<Colour>(pc));
+}
+
+// A terminal showing leftovers of whatever ran before. Cells the painter
+// never wrote hold characters no screen has, so they cannot pass.
+TerminalModel leftoverTerminal(unsigned seed)
+{
+    TerminalModel terminal;
+    terminal.fillWithLeftovers(seed);
+    return terminal;
+}
+
+// Feeds a frame to the terminal, failing the test on anything the painter
+// may not send: only CUP, SGR colours and reset, ED 2 and printable UTF-8,
+// never a control byte and never a character past column 80, which would
+// leave the painter at the mercy of the terminal's wrapping.
+void feedFrame(TerminalModel& terminal, std::string_view frame)
+{
+    for (const char c : frame) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20U && byte != 0x1BU) || byte == 0x7FU) {
+            ADD_FAILURE() << "control byte " << static_cast<int>(byte);
         }
-        column_ = static_cast<int>(1 + random() % 80);
-        row_ = static_cast<int>(1 + random() % 25);
-        foreground_ = static_cast<int>(90 + random() % 8);
-        background_ = static_cast<int>(100 + random() % 8);
     }
+    const std::string before = terminal.oddities();
+    terminal.feed(frame);
+    EXPECT_EQ(terminal.oddities(), before) << "what a painter may not send";
+}
 
-    void feed(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            if (bytes.front() == '\x1b') {
-                bytes.remove_prefix(1);
-                control(bytes);
-            } else if (static_cast<unsigned char>(bytes.front()) < 0x20U) {
-                ADD_FAILURE() << "control byte " << static_cast<int>(bytes.front());
-                bytes.remove_prefix(1);
-            } else {
-                print(takeUtf8(bytes));
+// Whether the cell the terminal shows looks like the screen's cell.
+bool showsCell(const TerminalModel& terminal, const Screen& screen, int column, int row)
+{
+    const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
+    const auto shown = terminal.screenCell(column, row);
+    return shown && looksAlike(*shown, screen.at(column, row), underCursor);
+}
+
+// Whether the terminal shows the screen, cursor included.
+testing::AssertionResult shows(const TerminalModel& terminal, const Screen& screen)
+{
+    for (int row = 1; row <= Screen::kRows; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            if (!showsCell(terminal, screen, column, row)) {
+                const ::Cell& want = screen.at(column, row);
+                return testing::AssertionFailure()
+                       << "cell " << column << "," << row << " shows "
+                       << TerminalModel::describe(terminal.at(column, row)) << ", wanted "
+                       << TerminalModel::describe({want.ch, static_cast<int>(want.foreground),
+                                                   static_cast<int>(want.background)});
             }
         }
     }
-
-    // Whether the terminal shows the screen, cursor included. A blank shows
-    // only its background, so its foreground may be any, except under the
-    // cursor, which some terminals draw in the cell's foreground.
-    [[nodiscard]] testing::AssertionResult shows(const Screen& screen) const
-    {
-        for (int row = 1; row <= Screen::kRows; ++row) {
-            for (int column = 1; column <= Screen::kColumns; ++column) {
-                const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
-                if (!looksLike(at(column, row), screen.at(column, row), underCursor)) {
-                    return testing::AssertionFailure()
-                           << "cell " << column << "," << row << " shows " << describe(at(column, row))
-                           << ", wanted " << describe(wanted(screen.at(column, row)));
-                }
-            }
-        }
-        if (column_ != screen.cursorColumn() || row_ != screen.cursorRow()) {
-            return testing::AssertionFailure() << "cursor at " << column_ << "," << row_ << ", wanted "
-                                               << screen.cursorColumn() << "," << screen.cursorRow();
-        }
-        return testing::AssertionSuccess();
+    if (terminal.column() != screen.cursorColumn() || terminal.row() != screen.cursorRow()) {
+        return testing::AssertionFailure()
+               << "cursor at " << terminal.column() << "," << terminal.row() << ", wanted "
+               << screen.cursorColumn() << "," << screen.cursorRow();
     }
-
-    static Cell wanted(const ::Cell& cell)
-    {
-        return {cell.ch, foregroundCode(cell.foreground), backgroundCode(cell.background)};
-    }
-
-    static bool looksLike(const Cell& shown, const ::Cell& cell, bool underCursor)
-    {
-        const Cell want = wanted(cell);
-        if (want.ch == U' ' && !underCursor) {
-            return shown.ch == U' ' && shown.background == want.background;
-        }
-        return shown == want;
-    }
-
-    static std::string describe(const Cell& cell)
-    {
-        return "U+" + std::to_string(cell.ch) + " in " + std::to_string(cell.foreground) + "/" +
-               std::to_string(cell.background);
-    }
-
-    [[nodiscard]] const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
-    [[nodiscard]] int column() const { return column_; }
-    [[nodiscard]] int row() const { return row_; }
-    [[nodiscard]] int foreground() const { return foreground_; }
-    [[nodiscard]] int background() const { return background_; }
-
-private:
-    static int index(int column, int row) { return (row - 1) * Screen::kColumns + (column - 1); }
-
-    void control(std::string_view& bytes)
-    {
-        if (bytes.empty() || bytes.front() != '[') {
-            ADD_FAILURE() << "an escape that is not a control sequence";
-            return;
-        }
-        bytes.remove_prefix(1);
-        std::vector<int> params{0};
-        while (!bytes.empty() &&
-               (std::isdigit(static_cast<unsigned char>(bytes.front())) || bytes.front() == ';')) {
-            if (bytes.front() == ';') {
-                params.push_back(0);
-            } else {
-                params.back() = params.back() * 10 + (bytes.front() - '0');
-            }
-            bytes.remove_prefix(1);
-        }
-        if (bytes.empty()) {
-            ADD_FAILURE() << "a control sequence cut short";
-            return;
-        }
-        const char final = bytes.front();
-        bytes.remove_prefix(1);
-        if (final == 'H') {
-            moveCursor(params);
-        } else if (final == 'm') {
-            setColours(params);
-        } else if (final == 'J' && params == std::vector<int>{2}) {
-            cells_.fill(Cell{0, -1, -1});
-        } else {
-            ADD_FAILURE() << "a control sequence ending in " << final;
-        }
-    }
-
-    void moveCursor(const std::vector<int>& params)
-    {
-        const int row = params[0] == 0 ? 1 : params[0];
-        const int column = params.size() < 2 || params[1] == 0 ? 1 : params[1];
-        if (params.size() > 2 || row > Screen::kRows || column > Screen::kColumns) {
-            ADD_FAILURE() << "cursor moved off the screen";
-            return;
-        }
-        row_ = row;
-        column_ = column;
-    }
-
-    void setColours(const std::vector<int>& params)
-    {
-        for (const int code : params) {
-            if (code == 0) {
-                foreground_ = -1;
-                background_ = -1;
-            } else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) {
-                foreground_ = code;
-            } else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) {
-                background_ = code;
-            } else {
-                ADD_FAILURE() << "SGR " << code;
-            }
-        }
-    }
-
-    void print(char32_t ch)
-    {
-        if (column_ > Screen::kColumns) {
-            ADD_FAILURE() << "a character written past column 80 of row " << row_;
-            return;
-        }
-        cells_[index(column_, row_)] = {ch, foreground_, background_};
-        ++column_;
-    }
-
-    std::array<Cell, Screen::kColumns * Screen::kRows> cells_{};
-    int column_ = 1;
-    int row_ = 1;
-    int foreground_ = -1;
-    int background_ = -1;
-};
+    return testing::AssertionSuccess();
+}
 
 int decimalLength(int number)
 {
-    return number >= 100 ? 3 : number >= 10 ? 2 : 1;
+    return static_cast<int>(::decimalLength(static_cast<unsigned>(number)));
 }
 
 // What a frame may cost at most: the character of every cell that does not
@@ -217,13 +116,13 @@ int decimalLength(int number)
 // that the cursor is not already at, and a colour change wherever a cell's
 // visible colours differ from those set before it; then the move to the
 // screen's cursor.
-std::size_t frameBudget(const TinyTerminal& shown, const Screen& screen)
+std::size_t frameBudget(const TerminalModel& shown, const Screen& screen)
 {
     std::size_t bytes = 0;
     int cursorColumn = shown.column();
     int cursorRow = shown.row();
-    int foreground = shown.foreground();
-    int background = shown.background();
+    int foreground = foregroundCodeOf(shown.pen().foreground);
+    int background = backgroundCodeOf(shown.pen().background);
     const auto move = [&](int column, int row) {
         if (column != cursorColumn || row != cursorRow) {
             bytes += 3 + (row == 1 ? 0 : decimalLength(row)) + (column == 1 ? 0 : 1 + decimalLength(column));
@@ -233,7 +132,7 @@ std::size_t frameBudget(const TinyTerminal& shown, const Screen& screen)
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const ::Cell& cell = screen.at(column, row);
             const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
-            if (TinyTerminal::looksLike(shown.at(column, row), cell, underCursor)) {
+            if (showsCell(shown, screen, column, row)) {
                 continue;
             }
             move(column, row);
@@ -404,13 +303,13 @@ class FramePainterPairs : public ::testing::TestWithParam<FramePair> {};
 TEST_P(FramePainterPairs, ReproducesTheScreenAndSendsNothingTwice)
 {
     const FramePair& pair = GetParam();
-    TinyTerminal terminal(static_cast<unsigned>(pair.name.size()));
+    TerminalModel terminal = leftoverTerminal(static_cast<unsigned>(pair.name.size()));
     FramePainter painter;
     std::string frame;
     if (pair.before) {
         painter.paint(*pair.before, frame);
-        terminal.feed(frame);
-        ASSERT_TRUE(terminal.shows(*pair.before));
+        feedFrame(terminal, frame);
+        ASSERT_TRUE(shows(terminal, *pair.before));
         frame.clear();
         painter.paint(*pair.before, frame);
         EXPECT_EQ(frame, "") << "the same screen painted twice";
@@ -418,8 +317,8 @@ TEST_P(FramePainterPairs, ReproducesTheScreenAndSendsNothingTwice)
     const std::size_t budget = frameBudget(terminal, pair.after);
     frame.clear();
     painter.paint(pair.after, frame);
-    terminal.feed(frame);
-    EXPECT_TRUE(terminal.shows(pair.after));
+    feedFrame(terminal, frame);
+    EXPECT_TRUE(shows(terminal, pair.after));
     if (pair.before) {
         EXPECT_LE(frame.size(), budget) << "more than the changed cells, their moves and colours";
     }
@@ -471,9 +370,9 @@ TEST(FramePainter, AfterInvalidateClearsAndSendsEveryCell)
     frame.clear();
     painter.paint(screen, frame);
     EXPECT_EQ(frame.rfind("\x1b[0m\x1b[2J", 0), 0U) << "starts from a cleared terminal";
-    TinyTerminal terminal(99);
-    terminal.feed(frame);
-    EXPECT_TRUE(terminal.shows(screen)) << "a terminal in any state";
+    TerminalModel terminal = leftoverTerminal(99);
+    feedFrame(terminal, frame);
+    EXPECT_TRUE(shows(terminal, screen)) << "a terminal in any state";
 }
 
 }  // namespace
