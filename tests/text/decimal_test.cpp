@@ -23,7 +23,8 @@ TEST_P(Decimal, WritesTheDigits)
 INSTANTIATE_TEST_SUITE_P(Cases, Decimal,
                          ::testing::Values(DecimalCase{0, "0"}, DecimalCase{7, "7"}, DecimalCase{10, "10"},
                                            DecimalCase{999, "999"}, DecimalCase{1000, "1000"},
-                                           DecimalCase{4294967295U, "4294967295"}));
+                                           DecimalCase{4294967295U, "4294967295"}),
+                         [](const auto& info) { return "Of" + std::string(info.param.digits); });
 
 TEST(AppendDecimal, AppendsAfterWhatIsThere)
 {
