@@ -15,6 +15,16 @@ consteval bool keysRunFromA()
 }
 static_assert(keysRunFromA(), "the regions' keys run a, b, c, ... in menu order");
 
+consteval bool regionExists(char key)
+{
+    for (const Region& region : kRegions) {
+        if (region.key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A region menu's choices have keys of their own, and a link opens a region
 // that exists and is not the one it is on.
 consteval bool choicesAreSound(const Region& region)
@@ -25,7 +35,7 @@ consteval bool choicesAreSound(const Region& region)
             continue;
         }
         if (line.kind == MenuLineKind::Link &&
-            (findRegion(line.opensRegion) == nullptr || line.opensRegion == region.key)) {
+            (!regionExists(line.opensRegion) || line.opensRegion == region.key)) {
             return false;
         }
         for (std::size_t j = 0; j < i; ++j) {
