@@ -232,7 +232,8 @@ struct Shown {
     std::vector<TerminalModel::Cell> cells;
     int column = 0;  // 0: not yet placed, so the first cell needs a move
     int row = 0;
-    TerminalModel::Pen pen;
+    int foreground = TerminalModel::kDefaultColour;  // the colours set
+    int background = TerminalModel::kDefaultColour;
 
     [[nodiscard]] const TerminalModel::Cell& at(int c, int r) const
     {
@@ -242,7 +243,8 @@ struct Shown {
 
 Shown snapshot(const TerminalModel& terminal)
 {
-    return {terminal.cells(), terminal.column(), terminal.row(), terminal.pen()};
+    return {terminal.cells(), terminal.column(), terminal.row(), terminal.foreground(),
+            terminal.background()};
 }
 
 int decimalLength(int number)
@@ -260,14 +262,15 @@ int sgrLength(int pc, bool background)
 // What a frame from `before` to `after` costs at most: each changed cell's
 // character; the shortest cursor position before each run of changed cells
 // the cursor is not already at; a colour change wherever a changed cell's
-// colours differ from those set before it; and the move to the final cursor.
+// colours differ from those set before it (with the 22 or 25 that a normal
+// colour after a bright one carries); and the move to the final cursor.
 std::size_t frameBudget(const Shown& before, const Shown& after)
 {
     std::size_t bytes = 0;
     int column = before.column;
     int row = before.row;
-    int foreground = before.pen.foreground;
-    int background = before.pen.background;
+    int foreground = before.foreground;
+    int background = before.background;
     const auto move = [&](int c, int r) {
         if (c != column || r != row) {
             bytes += static_cast<std::size_t>(3 + (r == 1 ? 0 : decimalLength(r)) +
@@ -284,10 +287,15 @@ std::size_t frameBudget(const Shown& before, const Shown& after)
             const bool foregroundChanges = cell.foreground != foreground;
             const bool backgroundChanges = cell.background != background;
             if (foregroundChanges || backgroundChanges) {
+                // A normal colour after a bright one carries a 22 or 25 for
+                // the Linux console: part of the same colour change.
+                const bool endsBold = foregroundChanges && foreground >= 8 && cell.foreground < 8;
+                const bool endsBlink = backgroundChanges && background >= 8 && cell.background < 8;
                 bytes +=
                     static_cast<std::size_t>(3 + (foregroundChanges ? sgrLength(cell.foreground, false) : 0) +
                                              (backgroundChanges ? sgrLength(cell.background, true) : 0) +
-                                             (foregroundChanges && backgroundChanges ? 1 : 0));
+                                             (foregroundChanges && backgroundChanges ? 1 : 0) +
+                                             (endsBold ? 3 : 0) + (endsBlink ? 3 : 0));
             }
             foreground = cell.foreground;
             background = cell.background;

@@ -1,5 +1,6 @@
 #include "console/frame_painter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -37,31 +38,26 @@ int backgroundCode(Colour colour)
     return foregroundCode(colour) + 10;
 }
 
-// The code a colour number of the terminal model stands for; -1 for the
-// terminal's own colour.
-int foregroundCodeOf(int pc)
+int decimalLength(int number)
 {
-    return pc < 0 ? -1 : foregroundCode(static_cast<Colour>(pc));
+    return static_cast<int>(::decimalLength(static_cast<unsigned>(number)));
 }
 
-int backgroundCodeOf(int pc)
+// A terminal showing leftovers of whatever ran before, in a window of the
+// given rows. Cells the painter never wrote hold characters no screen has,
+// so they cannot pass.
+TerminalModel leftoverTerminal(unsigned seed, SgrRules rules = SgrRules::Xterm, int rows = Screen::kRows)
 {
-    return pc < 0 ? -1 : backgroundCode(static_cast<Colour>(pc));
-}
-
-// A terminal showing leftovers of whatever ran before. Cells the painter
-// never wrote hold characters no screen has, so they cannot pass.
-TerminalModel leftoverTerminal(unsigned seed)
-{
-    TerminalModel terminal;
+    TerminalModel terminal(Screen::kColumns, rows, rules);
     terminal.fillWithLeftovers(seed);
     return terminal;
 }
 
 // Feeds a frame to the terminal, failing the test on anything the painter
-// may not send: only CUP, SGR colours and reset, ED 2 and printable UTF-8,
-// never a control byte and never a character past column 80, which would
-// leave the painter at the mercy of the terminal's wrapping.
+// may not send: only CUP, SGR colours (22 and 25 among them) and reset, ED 2
+// and printable UTF-8; never a control byte, a position off the window, or a
+// character past column 80, which would leave the painter at the mercy of
+// the terminal's wrapping.
 void feedFrame(TerminalModel& terminal, std::string_view frame)
 {
     for (const char c : frame) {
@@ -75,21 +71,24 @@ void feedFrame(TerminalModel& terminal, std::string_view frame)
     EXPECT_EQ(terminal.oddities(), before) << "what a painter may not send";
 }
 
-// Whether the cell the terminal shows looks like the screen's cell.
-bool showsCell(const TerminalModel& terminal, const Screen& screen, int column, int row)
+// Whether the terminal's cell looks like the screen's cell, by the rule the
+// painter keeps to.
+bool showsCell(const TerminalModel& terminal, const ::Cell& wanted, int column, int row, bool underCursor)
 {
-    const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
     const auto shown = terminal.screenCell(column, row);
-    return shown && looksAlike(*shown, screen.at(column, row), underCursor);
+    return shown && looksAlike(*shown, wanted, underCursor);
 }
 
-// Whether the terminal shows the screen, cursor included.
+// Whether the terminal shows the screen's rows that fit it, cursor included
+// (kept on its last row when the screen's sits lower).
 testing::AssertionResult shows(const TerminalModel& terminal, const Screen& screen)
 {
-    for (int row = 1; row <= Screen::kRows; ++row) {
+    const int cursorRow = std::min(screen.cursorRow(), terminal.rows());
+    for (int row = 1; row <= std::min(terminal.rows(), Screen::kRows); ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
-            if (!showsCell(terminal, screen, column, row)) {
-                const ::Cell& want = screen.at(column, row);
+            const ::Cell& want = screen.at(column, row);
+            const bool underCursor = column == screen.cursorColumn() && row == cursorRow;
+            if (!showsCell(terminal, want, column, row, underCursor)) {
                 return testing::AssertionFailure()
                        << "cell " << column << "," << row << " shows "
                        << TerminalModel::describe(terminal.at(column, row)) << ", wanted "
@@ -98,52 +97,56 @@ testing::AssertionResult shows(const TerminalModel& terminal, const Screen& scre
             }
         }
     }
-    if (terminal.column() != screen.cursorColumn() || terminal.row() != screen.cursorRow()) {
-        return testing::AssertionFailure()
-               << "cursor at " << terminal.column() << "," << terminal.row() << ", wanted "
-               << screen.cursorColumn() << "," << screen.cursorRow();
+    if (terminal.column() != screen.cursorColumn() || terminal.row() != cursorRow) {
+        return testing::AssertionFailure() << "cursor at " << terminal.column() << "," << terminal.row()
+                                           << ", wanted " << screen.cursorColumn() << "," << cursorRow;
     }
     return testing::AssertionSuccess();
-}
-
-int decimalLength(int number)
-{
-    return static_cast<int>(::decimalLength(static_cast<unsigned>(number)));
 }
 
 // What a frame may cost at most: the character of every cell that does not
 // look as wanted, the shortest cursor position before each run of such cells
 // that the cursor is not already at, and a colour change wherever a cell's
-// visible colours differ from those set before it; then the move to the
-// screen's cursor.
+// visible colours differ from those set before it (a normal colour after a
+// bright one with its 22 or 25, which belong to that change); then the move
+// to the screen's cursor.
 std::size_t frameBudget(const TerminalModel& shown, const Screen& screen)
 {
     std::size_t bytes = 0;
     int cursorColumn = shown.column();
     int cursorRow = shown.row();
-    int foreground = foregroundCodeOf(shown.pen().foreground);
-    int background = backgroundCodeOf(shown.pen().background);
+    int foreground = shown.foreground();  // PC colours; below 0 when not one of them
+    int background = shown.background();
     const auto move = [&](int column, int row) {
         if (column != cursorColumn || row != cursorRow) {
             bytes += 3 + (row == 1 ? 0 : decimalLength(row)) + (column == 1 ? 0 : 1 + decimalLength(column));
         }
     };
+    const auto change = [](int from, int to, int code) {
+        const bool brightToNormal = from >= 8 && to < 8;
+        return static_cast<std::size_t>(decimalLength(code) + (brightToNormal ? 3 : 0));
+    };
     for (int row = 1; row <= Screen::kRows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const ::Cell& cell = screen.at(column, row);
             const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
-            if (showsCell(shown, screen, column, row)) {
+            if (showsCell(shown, cell, column, row, underCursor)) {
                 continue;
             }
             move(column, row);
             const bool foregroundShows = cell.ch != U' ' || underCursor || foreground < 0;
-            const int wantForeground = foregroundShows ? foregroundCode(cell.foreground) : foreground;
-            const int wantBackground = backgroundCode(cell.background);
+            const int wantForeground = foregroundShows ? static_cast<int>(cell.foreground) : foreground;
+            const int wantBackground = static_cast<int>(cell.background);
             const bool foregroundChanges = wantForeground != foreground;
             const bool backgroundChanges = wantBackground != background;
             if (foregroundChanges || backgroundChanges) {
-                bytes += 3 + (foregroundChanges ? decimalLength(wantForeground) : 0) +
-                         (backgroundChanges ? decimalLength(wantBackground) : 0) +
+                bytes += 2 + 1 +
+                         (foregroundChanges ? change(foreground, wantForeground,
+                                                     foregroundCode(static_cast<Colour>(wantForeground)))
+                                            : 0) +
+                         (backgroundChanges ? change(background, wantBackground,
+                                                     backgroundCode(static_cast<Colour>(wantBackground)))
+                                            : 0) +
                          (foregroundChanges && backgroundChanges ? 1 : 0);
             }
             foreground = wantForeground;
@@ -303,28 +306,31 @@ class FramePainterPairs : public ::testing::TestWithParam<FramePair> {};
 TEST_P(FramePainterPairs, PaintsOnlyWhatChanged)
 {
     const FramePair& pair = GetParam();
-    TerminalModel terminal = leftoverTerminal(static_cast<unsigned>(pair.name.size()));
-    FramePainter painter;
-    std::string frame;
-    if (pair.before) {
-        painter.paint(*pair.before, frame);
-        feedFrame(terminal, frame);
-        ASSERT_TRUE(shows(terminal, *pair.before));
+    for (const SgrRules rules : {SgrRules::Xterm, SgrRules::LinuxConsole}) {
+        SCOPED_TRACE(rules == SgrRules::Xterm ? "xterm" : "Linux console");
+        TerminalModel terminal = leftoverTerminal(static_cast<unsigned>(pair.name.size()), rules);
+        FramePainter painter;
+        std::string frame;
+        if (pair.before) {
+            painter.paint(*pair.before, frame);
+            feedFrame(terminal, frame);
+            ASSERT_TRUE(shows(terminal, *pair.before));
+            frame.clear();
+            painter.paint(*pair.before, frame);
+            EXPECT_EQ(frame, "") << "the same screen painted twice";
+        }
+        const std::size_t budget = frameBudget(terminal, pair.after);
         frame.clear();
-        painter.paint(*pair.before, frame);
+        painter.paint(pair.after, frame);
+        feedFrame(terminal, frame);
+        EXPECT_TRUE(shows(terminal, pair.after));
+        if (pair.before) {
+            EXPECT_LE(frame.size(), budget) << "more than the changed cells, their moves and colours";
+        }
+        frame.clear();
+        painter.paint(pair.after, frame);
         EXPECT_EQ(frame, "") << "the same screen painted twice";
     }
-    const std::size_t budget = frameBudget(terminal, pair.after);
-    frame.clear();
-    painter.paint(pair.after, frame);
-    feedFrame(terminal, frame);
-    EXPECT_TRUE(shows(terminal, pair.after));
-    if (pair.before) {
-        EXPECT_LE(frame.size(), budget) << "more than the changed cells, their moves and colours";
-    }
-    frame.clear();
-    painter.paint(pair.after, frame);
-    EXPECT_EQ(frame, "") << "the same screen painted twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FramePainterPairs, ::testing::ValuesIn(framePairs()),
@@ -373,6 +379,139 @@ TEST(FramePainter, AfterInvalidateClearsAndSendsEveryCell)
     TerminalModel terminal = leftoverTerminal(99);
     feedFrame(terminal, frame);
     EXPECT_TRUE(shows(terminal, screen)) << "a terminal in any state";
+}
+
+// A window one row short: the frame fills its 24 rows and never moves to
+// row 25, not even for the cursor, which waits on row 24; once the window
+// has its 25 rows again, row 25 is sent too.
+TEST(FramePainter, PaintsTheRowsAShortWindowHasAndNoMore)
+{
+    const Screen first = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 24, "last row of the window", Colour::LightRed);
+        s.moveCursor(5, 25);
+    });
+    const WindowFit fit = fitWindow(first, {80, 24});
+    ASSERT_EQ(fit.rows, 24);
+    FramePainter painter;
+    std::string frame;
+    painter.paint(first, fit, frame);
+    TerminalModel window = leftoverTerminal(5, SgrRules::Xterm, 24);
+    feedFrame(window, frame);
+    EXPECT_TRUE(shows(window, first));
+
+    const Screen second = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 24, "changed", Colour::Green);
+        s.moveCursor(80, 25);
+    });
+    frame.clear();
+    painter.paint(second, fitWindow(second, {80, 24}), frame);
+    feedFrame(window, frame);
+    EXPECT_TRUE(shows(window, second));
+    frame.clear();
+    painter.paint(second, fitWindow(second, {80, 24}), frame);
+    EXPECT_EQ(frame, "") << "the same screen painted twice";
+
+    const Screen third = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 25, "row 25", Colour::White, Colour::Red);
+        s.moveCursor(1, 1);
+    });
+    frame.clear();
+    painter.paint(third, fitWindow(third, {80, 25}), frame);
+    TerminalModel full = leftoverTerminal(6);
+    feedFrame(full, frame);
+    EXPECT_TRUE(shows(full, third)) << "every row, the 25th too";
+}
+
+// The frames of a walk through the program, replayed on the Linux console and
+// on xterm: every cell shows the same colours on both, the screen's own.
+TEST(FramePainter, TheLinuxConsoleAndXtermShowTheSameColoursInEveryCell)
+{
+    TerminalModel xterm = leftoverTerminal(11, SgrRules::Xterm);
+    TerminalModel linuxConsole = leftoverTerminal(11, SgrRules::LinuxConsole);
+    FramePainter painter;
+    int frameNumber = 0;
+    for (const Screen& screen : walkScreens()) {
+        SCOPED_TRACE("frame " + std::to_string(++frameNumber));
+        std::string frame;
+        painter.paint(screen, frame);
+        feedFrame(xterm, frame);
+        feedFrame(linuxConsole, frame);
+        ASSERT_TRUE(shows(xterm, screen));
+        ASSERT_TRUE(shows(linuxConsole, screen));
+        for (int row = 1; row <= Screen::kRows; ++row) {
+            for (int column = 1; column <= Screen::kColumns; ++column) {
+                ASSERT_EQ(linuxConsole.at(column, row), xterm.at(column, row)) << column << "," << row;
+            }
+        }
+    }
+}
+
+// A normal colour after a bright one ends the Linux console's bold (22) or
+// blink (25) in the same colour change; after a normal one it needs neither.
+TEST(FramePainter, ANormalColourAfterABrightOneEndsBoldOrBlink)
+{
+    FramePainter painter;
+    std::string frame;
+    painter.paint(Screen{}, frame);
+    frame.clear();
+    painter.paint(drawn([](Screen& s) {
+                      writeAt(s, 1, 1, "Y", Colour::Yellow, Colour::LightRed);
+                      writeAt(s, 2, 1, "B", Colour::Blue, Colour::Red);
+                      writeAt(s, 3, 1, "G", Colour::Green, Colour::Red);
+                      writeAt(s, 4, 1, "W", Colour::White, Colour::Red);
+                      writeAt(s, 5, 1, "C", Colour::Cyan, Colour::Red);
+                      s.moveCursor(1, 2);
+                  }),
+                  frame);
+    EXPECT_EQ(frame, "\x1b[93;101mY\x1b[22;34;25;41mB\x1b[32mG\x1b[97mW\x1b[22;36mC\x1b[2H");
+}
+
+// The model's own rules, as a Linux virtual console shows them: 93 then 34
+// leaves the blue bright; 22;34 is plain blue.
+TEST(TerminalModel, TheLinuxConsoleKeepsBoldThroughANormalColour)
+{
+    for (const SgrRules rules : {SgrRules::Xterm, SgrRules::LinuxConsole}) {
+        TerminalModel terminal = leftoverTerminal(3, rules);
+        feedFrame(terminal, "\x1b[0m\x1b[2J\x1b[H\x1b[93mY\x1b[34mB\x1b[22;34mC\x1b[104;41mR\x1b[25;41mS");
+        const bool linux = rules == SgrRules::LinuxConsole;
+        EXPECT_EQ(terminal.at(1, 1).foreground, static_cast<int>(Colour::Yellow));
+        EXPECT_EQ(terminal.at(2, 1).foreground, static_cast<int>(linux ? Colour::LightBlue : Colour::Blue));
+        EXPECT_EQ(terminal.at(3, 1).foreground, static_cast<int>(Colour::Blue));
+        EXPECT_EQ(terminal.at(4, 1).background, static_cast<int>(linux ? Colour::LightRed : Colour::Red));
+        EXPECT_EQ(terminal.at(5, 1).background, static_cast<int>(Colour::Red));
+    }
+}
+
+// Without colours: the characters and the cursor as ever, in the terminal's
+// own colours; a change of colour alone sends nothing.
+TEST(FramePainter, WithoutColoursSetsNoColourAndSendsNoColourChange)
+{
+    const Screen coloured = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "Commands", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 3, "a » Eryn Vorn", Colour::Blue);
+        s.moveCursor(5, 4);
+    });
+    FramePainter painter(false);
+    std::string frame;
+    painter.paint(coloured, frame);
+    ASSERT_EQ(frame.rfind("\x1b[0m\x1b[2J\x1b[HCommands", 0), 0U) << frame;
+    for (auto at = frame.find("\x1b[", 1); at != std::string::npos; at = frame.find("\x1b[", at + 1)) {
+        const auto final = frame.find_first_not_of("0123456789;", at + 2);
+        EXPECT_NE(frame[final], 'm') << "a colour set after the reset, at byte " << at;
+    }
+    EXPECT_NE(frame.find("\x1b[3Ha » Eryn Vorn"), std::string::npos);
+    EXPECT_TRUE(frame.ends_with("\x1b[4;5H"));
+    frame.clear();
+    painter.paint(drawn([](Screen& s) {
+                      writeAt(s, 1, 1, "Commands", Colour::LightRed, Colour::Black);
+                      writeAt(s, 1, 3, "a » Eryn Vorn", Colour::White, Colour::Green);
+                      s.moveCursor(5, 4);
+                  }),
+                  frame);
+    EXPECT_EQ(frame, "");
 }
 
 }  // namespace

@@ -11,23 +11,31 @@
 #include "console/screen.hpp"
 #include "text/utf8.hpp"
 
+// How a terminal takes the colour codes of SGR.
+enum class SgrRules {
+    // xterm and its kind: 30-37 and 40-47 are the normal colours, 90-97 and
+    // 100-107 the bright ones, each standing alone.
+    Xterm,
+    // The Linux console: 90-97 set bold and a colour, 100-107 blink and a
+    // colour; bold shows the foreground bright and blink the background, and
+    // both stay through a later 30-37 or 40-47 until 22 or 25 (or 0) ends
+    // them.
+    LinuxConsole,
+};
+
 // A small terminal for tests and measurements: a grid of cells, a cursor and
 // a pen, fed the bytes a program sends (or a terminal emulator reports). It
-// knows what the program sends: cursor positions (CUP), colours and their
-// reset (SGR), a clear of the whole screen (ED 2), UTF-8 characters, and the
-// line controls CR, LF and BEL. Anything else, and anything out of place (a
-// position off the grid, a character written past the last column, an SGR
-// code the rules do not know), is noted as an oddity and otherwise passed
-// over; strict tests fail on any.
-//
-// How SGR codes set the pen is a rule set of its own: xtermSgr for the
-// terminals that take 90 to 97 and 100 to 107 as the bright colours; a
-// terminal that reads them otherwise (the Linux console) gets rules beside it.
+// knows what the program sends: cursor positions (CUP), colours, 22 and 25
+// and their reset (SGR), a clear of the whole screen (ED 2), UTF-8
+// characters, and the line controls CR, LF and BEL. Anything else, and
+// anything out of place (a position off the grid, a character written past
+// the last column, an SGR code the rules do not know), is noted as an oddity
+// and otherwise passed over; strict tests fail on any.
 class TerminalModel {
 public:
     static constexpr int kDefaultColour = -1;  // no colour set: the terminal's own
 
-    // Colours are PC colour numbers, or kDefaultColour.
+    // Colours are PC colour numbers as shown, or kDefaultColour.
     struct Cell {
         char32_t ch = 0;  // 0: never written since the terminal was cleared
         int foreground = kDefaultColour;
@@ -35,39 +43,9 @@ public:
         friend bool operator==(const Cell&, const Cell&) = default;
     };
 
-    struct Pen {
-        int foreground = kDefaultColour;
-        int background = kDefaultColour;
-    };
-
-    // Applies one SGR code to the pen; false for a code the rules do not know.
-    using SgrRules = bool (*)(int code, Pen& pen);
-
-    static bool xtermSgr(int code, Pen& pen)
-    {
-        constexpr int kPcOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI 1 is red, PC 4
-        if (code == 0) {
-            pen = {};
-        } else if (code >= 30 && code <= 37) {
-            pen.foreground = kPcOfAnsi[code - 30];
-        } else if (code >= 90 && code <= 97) {
-            pen.foreground = 8 + kPcOfAnsi[code - 90];
-        } else if (code >= 40 && code <= 47) {
-            pen.background = kPcOfAnsi[code - 40];
-        } else if (code >= 100 && code <= 107) {
-            pen.background = 8 + kPcOfAnsi[code - 100];
-        } else if (code == 39) {
-            pen.foreground = kDefaultColour;
-        } else if (code == 49) {
-            pen.background = kDefaultColour;
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    explicit TerminalModel(int columns = Screen::kColumns, int rows = Screen::kRows, SgrRules sgr = xtermSgr)
-        : columns_(columns), rows_(rows), sgr_(sgr), cells_(static_cast<std::size_t>(columns * rows))
+    explicit TerminalModel(int columns = Screen::kColumns, int rows = Screen::kRows,
+                           SgrRules rules = SgrRules::Xterm)
+        : columns_(columns), rows_(rows), rules_(rules), cells_(static_cast<std::size_t>(columns * rows))
     {
     }
 
@@ -75,8 +53,9 @@ public:
     void setNewlineReturns(bool returns) { newlineReturns_ = returns; }
 
     // Leftovers of whatever ran before: random characters and colours, the
-    // cursor somewhere, a bright pen. The characters are private-use ones,
-    // which no screen of the program shows.
+    // cursor somewhere, colours still set (on the Linux console, bold and
+    // blink too). The characters are private-use ones, which no screen of
+    // the program shows.
     void fillWithLeftovers(unsigned seed)
     {
         std::mt19937 random(seed);
@@ -86,7 +65,9 @@ public:
         }
         column_ = static_cast<int>(1 + random() % static_cast<unsigned>(columns_));
         row_ = static_cast<int>(1 + random() % static_cast<unsigned>(rows_));
-        pen_ = {static_cast<int>(8 + random() % 8), static_cast<int>(8 + random() % 8)};
+        foreground_ = static_cast<int>(random() % 8);
+        background_ = static_cast<int>(random() % 8);
+        bold_ = blink_ = rules_ == SgrRules::LinuxConsole;
     }
 
     void feed(std::string_view bytes)
@@ -118,7 +99,9 @@ public:
     // The cursor; 0, 0 until something places it.
     [[nodiscard]] int column() const { return column_; }
     [[nodiscard]] int row() const { return row_; }
-    [[nodiscard]] Pen pen() const { return pen_; }
+    // The colours the next character is shown in.
+    [[nodiscard]] int foreground() const { return shown(foreground_, bold_); }
+    [[nodiscard]] int background() const { return shown(background_, blink_); }
     [[nodiscard]] const std::vector<Cell>& cells() const { return cells_; }
     [[nodiscard]] const std::string& oddities() const { return oddities_; }
     [[nodiscard]] std::size_t bells() const { return bells_; }
@@ -252,17 +235,57 @@ private:
         column_ = std::min(column, columns_);
     }
 
+    // A colour as shown: bright when bold (or blink) adds to it.
+    static int shown(int colour, bool brighter)
+    {
+        return colour == kDefaultColour ? kDefaultColour : colour + (brighter && colour < 8 ? 8 : 0);
+    }
+
     // True when the codes held a reset.
     bool setColours(const std::vector<int>& numbers)
     {
         bool reset = false;
         for (const int code : numbers) {
             reset = reset || code == 0;
-            if (!sgr_(code, pen_)) {
+            if (!applySgr(code)) {
                 odd("SGR " + std::to_string(code));
             }
         }
         return reset;
+    }
+
+    // One SGR code by the rules; false for a code they do not know.
+    bool applySgr(int code)
+    {
+        constexpr int kPcOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI 1 is red, PC 4
+        const bool linux = rules_ == SgrRules::LinuxConsole;
+        if (code == 0) {
+            foreground_ = background_ = kDefaultColour;
+            bold_ = blink_ = false;
+        } else if (code >= 30 && code <= 37) {
+            foreground_ = kPcOfAnsi[code - 30];
+            bold_ = bold_ && linux;
+        } else if (code >= 90 && code <= 97) {
+            foreground_ = kPcOfAnsi[code - 90] + (linux ? 0 : 8);
+            bold_ = linux;
+        } else if (code >= 40 && code <= 47) {
+            background_ = kPcOfAnsi[code - 40];
+            blink_ = blink_ && linux;
+        } else if (code >= 100 && code <= 107) {
+            background_ = kPcOfAnsi[code - 100] + (linux ? 0 : 8);
+            blink_ = linux;
+        } else if (code == 39) {
+            foreground_ = kDefaultColour;
+        } else if (code == 49) {
+            background_ = kDefaultColour;
+        } else if (code == 22) {
+            bold_ = false;
+        } else if (code == 25) {
+            blink_ = false;
+        } else {
+            return false;
+        }
+        return true;
     }
 
     void print(char32_t ch)
@@ -277,17 +300,20 @@ private:
             column_ = 1;
             lineFeed();
         }
-        cells_[index(column_, row_)] = {ch, pen_.foreground, pen_.background};
+        cells_[index(column_, row_)] = {ch, foreground(), background()};
         ++column_;
     }
 
     int columns_;
     int rows_;
-    SgrRules sgr_;
+    SgrRules rules_;
     std::vector<Cell> cells_;
     int column_ = 0;
     int row_ = 0;
-    Pen pen_;
+    int foreground_ = kDefaultColour;  // the colour set, before bold or blink
+    int background_ = kDefaultColour;
+    bool bold_ = false;
+    bool blink_ = false;
     bool newlineReturns_ = false;
     std::string oddities_;
     std::size_t bells_ = 0;
