@@ -52,7 +52,7 @@ Route routeTo(std::string_view entryKey)
             if (line.kind != MenuLineKind::Item) {
                 continue;
             }
-            for (const TableRow& row : line.subArea->table->rows) {
+            for (const TableRow& row : line.subArea.table.rows) {
                 std::vector<std::uint32_t> draws{static_cast<std::uint32_t>(row.low)};
                 const EncounterEntry* entry = row.target.entry;
                 if (const SecondaryRoll* secondary = row.target.secondaryRoll) {
@@ -69,7 +69,7 @@ Route routeTo(std::string_view entryKey)
                     if (entry->showsNumber()) {
                         draws.push_back(static_cast<std::uint32_t>(entry->countMax));
                     }
-                    return {region.key, line.subArea->key, draws};
+                    return {region.key, line.subArea.key, draws};
                 }
             }
         }

@@ -82,7 +82,7 @@ void expectRegionMenusFit(const Region& region)
     EXPECT_TRUE(fitsIn24Rows(firstScreen([&](Console& c, RandomSource& r) { runRegionMenu(c, r, region); })));
     for (const MenuLine& line : region.menuLines) {
         if (line.kind == MenuLineKind::Link) {
-            expectRegionMenusFit(*line.opensRegion);
+            expectRegionMenusFit(*findRegion(line.opensRegion));
         }
     }
 }
@@ -109,7 +109,7 @@ TEST(EveryScreenFits, TheEncounterScreenOfEveryRowAndEveryEntryItLeadsTo)
 {
     int screens = 0;
     for (const NamedSubArea& named : allSubAreas()) {
-        for (const TableRow& row : named.subArea->table->rows) {
+        for (const TableRow& row : named.subArea->table.rows) {
             std::vector<std::vector<std::uint32_t>> rollsOfRow;
             const SecondaryRoll* secondary = row.target.secondaryRoll;
             if (secondary != nullptr && secondary->rollSize != 0) {
