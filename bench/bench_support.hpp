@@ -175,10 +175,10 @@ inline EntryChoice longestEntry()
             if (line.kind != MenuLineKind::Item) {
                 continue;
             }
-            for (const TableRow& row : line.subArea->table->rows) {
+            for (const TableRow& row : line.subArea.table.rows) {
                 forEachEntryOfRow(
                     row, [&](const EncounterEntry& entry, std::initializer_list<std::uint32_t> rolls) {
-                        consider(*line.subArea, entry, rolls);
+                        consider(line.subArea, entry, rolls);
                     });
             }
         }
@@ -193,14 +193,14 @@ inline void appendRegionVisit(std::vector<Key>& keys, const Region& region)
 {
     for (const MenuLine& line : region.menuLines) {
         if (line.kind == MenuLineKind::Item) {
-            keys.insert(keys.end(), {static_cast<Key>(line.subArea->key), U'l', U'l', U'l', U'x'});
+            keys.insert(keys.end(), {static_cast<Key>(line.subArea.key), U'l', U'l', U'l', U'x'});
         }
     }
     keys.push_back(kUnlistedKey);
     for (const MenuLine& line : region.menuLines) {
         if (line.kind == MenuLineKind::Link) {
             keys.push_back(static_cast<Key>(line.key));
-            appendRegionVisit(keys, *line.opensRegion);
+            appendRegionVisit(keys, *findRegion(line.opensRegion));
         }
     }
 }

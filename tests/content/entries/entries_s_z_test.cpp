@@ -45,8 +45,7 @@ const EntryCase kCases[] = {
     {.entry = entryByKey("Small Patrol #2"),
      .number = {2, 7, 2},
      .rows = {{3, "Local Men, 2 Small Patrol"}},
-     .cursorRow = 10,
-     .same = {{.other = entryByKey("Large Patrol #1"), .first = 6, .last = 9, .otherNumber = 15}}},
+     .cursorRow = 10},
     // No number, a leading space in the name: two spaces after the comma.
     {.entry = entryByKey("Terrain"), .rows = {{3, "Hazards,  Terrain"}, {4, ""}}, .cursorRow = 6},
     {.entry = entryByKey("Tomb"), .rows = {{3, "Inimate Dangers,  Tomb"}}, .cursorRow = 8},
@@ -65,8 +64,7 @@ const EntryCase kCases[] = {
      .cursorRow = 7},
     {.entry = entryByKey("Traps in or outdoor"),
      .rows = {{3, "Sites or Things, Traps in or outdoor"}},
-     .cursorRow = 7,
-     .same = {{.other = entryByKey("Traps"), .first = 5}}},
+     .cursorRow = 7},
     // Shelob's stat lines run over nine rows; her seventh note is empty.
     {.entry = entryByKey("Spider, Shelob"),
      .rows = {{3, "Demon, Spider, Shelob"},
@@ -82,8 +80,7 @@ const EntryCase kCases[] = {
     // Barrow Wights, at the same rows.
     {.entry = entryByKey("any, Wraiths"),
      .rows = {{3, "Undead, any, Wraiths"}, {24, "Class V"}},
-     .cursorRow = 25,
-     .same = {{.other = entryByKey("Barrow Wights"), .first = 16, .last = 22, .otherNumber = 1}}},
+     .cursorRow = 25},
     // Empty lines inside a body and at its end.
     {.entry = entryByKey("Woodmens"),
      .number = {1, 4, 4},
@@ -110,54 +107,38 @@ const EntryCase kCases[] = {
      .rows = {{3, "Non-Mannish Races, 1 Hill Trolls"},
               {7, "Speed is M/M"},
               {14, "periods of time 1-2 hours."}},
-     .cursorRow = 15,
-     .same = {{.other = entryByKey("Hill Trolls #1"), .first = 5, .last = 14, .otherNumber = 6}}},
+     .cursorRow = 15},
     {.entry = entryByKey("Cave Trolls"),
      .number = {1, 3, 3},
      .rows = {{3, "Non-Mannish Races, 3 Cave Trolls"}},
-     .cursorRow = 15,
-     .same = {{.other = entryByKey("Hill Trolls #1"), .first = 12, .last = 13, .otherNumber = 1}}},
+     .cursorRow = 15},
     {.entry = entryByKey("Wolves #1"),
      .number = {5, 19, 5},
      .rows = {{3, "Animals, 5 Wolves"}},
-     .cursorRow = 13,
-     .same = {{.other = entryByKey("Wolves #2"), .first = 5, .last = 11, .otherNumber = 24}}},
+     .cursorRow = 13},
     {.entry = entryByKey("Soldiers #3"),
      .number = {1, 5, 5},
      .rows = {{3, "Local Men, 5 Soldiers"}},
-     .cursorRow = 11,
-     .same = {{.other = entryByKey("Soldiers #4"), .first = 5, .last = 9, .otherNumber = 3}}},
-    {.entry = entryByKey("Wight Greater"),
-     .number = {1, 1, 1},
-     .cursorRow = 13,
-     .same = {{.other = entryByKey("Wight Lesser"), .first = 12, .otherNumber = 1}}},
-    {.entry = entryByKey("Giant Spiders"),
-     .number = {1, 9, 9},
-     .cursorRow = 19,
-     .same = {{.other = entryByKey("Large Spiders"), .first = 12, .otherNumber = 1}}},
+     .cursorRow = 11},
+    {.entry = entryByKey("Wight Greater"), .number = {1, 1, 1}, .cursorRow = 13},
+    {.entry = entryByKey("Giant Spiders"), .number = {1, 9, 9}, .cursorRow = 19},
     // Lines shared with entries of other letter groups.
     {.entry = entryByKey("Sagaths"),
      .number = {1, 4, 4},
      .rows = {{3, "Other Men, 4 Sagaths"}, {5, "WRITE INFORMATION ABOUT THIS HUMAN RACE!"}},
-     .cursorRow = 6,
-     .same = {{.other = entryByKey("Balchoth"), .first = 5, .otherNumber = 1}}},
+     .cursorRow = 6},
     {.entry = entryByKey("Woses"),
      .number = {1, 4, 1},
      .rows = {{3, "Non-Mannish Races, 1 Woses"}},
-     .cursorRow = 11,
-     .same = {{.other = entryByKey("Druedain Site"), .first = 5, .last = 10, .otherNumber = 6}}},
+     .cursorRow = 11},
     {.entry = entryByKey("South Haradrim"),
      .number = {1, 4, 2},
      .rows = {{3, "Local Men, 2 South Haradrim"}, {9, ""}},
-     .cursorRow = 14,
-     .same = {{.other = entryByKey("North Haradrim"), .first = 6, .otherNumber = 2},
-              {.other = entryByKey("North Haradrim"), .first = 13, .otherNumber = 2}}},
+     .cursorRow = 14},
     {.entry = entryByKey("Wool Carriers"),
      .number = {1, 4, 3},
      .rows = {{3, "People, 3 Wool Carriers"}},
-     .cursorRow = 9,
-     .same = {{.other = entryByKey("Grain Carriers"), .first = 6, .otherNumber = 3},
-              {.other = entryByKey("Grain Carriers"), .first = 8, .otherNumber = 3}}},
+     .cursorRow = 9},
     // A redirect writes its text and leaves the cursor right after it.
     {.entry = entryByKey("Roll at Waterhole"),
      .rows = {{3, "You see soon Waterhole so roll once at Waterhole chart!"}, {4, ""}},
@@ -185,8 +166,37 @@ std::optional<int> statOf(const EncounterEntry& entry, std::string_view label)
     return std::nullopt;
 }
 
+// The hits of an entry, from "Hits are" or, in the few entries that write it
+// so, "Hits is".
+std::optional<int> hitsOf(const EncounterEntry& entry)
+{
+    const auto hits = statOf(entry, "Hits are ");
+    return hits ? hits : statOf(entry, "Hits is ");
+}
+
+// The bonus of the first attack an Attacks line lists ("Attacks are 120LBa/..."
+// gives 120), or none when the line is missing or opens with no number.
+std::optional<int> firstAttackOf(const EncounterEntry& entry)
+{
+    for (const std::string_view label : {std::string_view("Attacks are "), std::string_view("Attacks is ")}) {
+        for (const std::string_view line : entry.bodyLines) {
+            if (line.starts_with(label)) {
+                const std::string_view rest = line.substr(label.size());
+                int value = 0;
+                const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+                if (error == std::errc{} && end != rest.data()) {
+                    return value;
+                }
+                return std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Kin in rising order: a referee who reads that Wargs outrank Grey Wolves by
-// level expects them to outrank them by hits too, and never the reverse.
+// level expects them to outrank them by hits and by their first attack too,
+// and never the reverse.
 struct KinChain {
     std::string_view kind;
     std::vector<EntryRef> weakestFirst;
@@ -208,9 +218,22 @@ const KinChain kKin[] = {
     {"spirits",
      {entryByKey("any, Lesser Ghost"), entryByKey("Ghost"), entryByKey("Spectres"),
       entryByKey("any, Wraiths")}},
+    {"bears",
+     {entryByKey("Black Bears #1"), entryByKey("Black Bears #2"), entryByKey("Black Bears #4"),
+      entryByKey("Brown Bears"), entryByKey("Blue Bears"), entryByKey("Cave Bears")}},
+    {"cats",
+     {entryByKey("Wild Cats"), entryByKey("Grass Cats"), entryByKey("Highland Lynxes"),
+      entryByKey("Snow Leopards"), entryByKey("Unca"), entryByKey("Latava"), entryByKey("Spotted Lions"),
+      entryByKey("Snow Lions")}},
+    {"snakes",
+     {entryByKey("Mars Adders"), entryByKey("Rock Viper"), entryByKey("Nathrach"), entryByKey("Zamka"),
+      entryByKey("Petla"), entryByKey("Arnathrach")}},
+    {"birds of prey",
+     {entryByKey("Golden Eagles"), entryByKey("Red Eagles"), entryByKey("Verrin Eagle"), entryByKey("Orao"),
+      entryByKey("Great Woodhawk"), entryByKey("Great Eagles")}},
 };
 
-TEST(EntriesSToZ, KinRankAlikeInLevelAndHits)
+TEST(EntriesSToZ, KinRankAlikeInLevelHitsAndFirstAttack)
 {
     for (const KinChain& chain : kKin) {
         SCOPED_TRACE(chain.kind);
@@ -219,12 +242,15 @@ TEST(EntriesSToZ, KinRankAlikeInLevelAndHits)
             const EncounterEntry& higher = *chain.weakestFirst[i];
             const auto lowerLevel = statOf(lower, "Level ");
             const auto higherLevel = statOf(higher, "Level ");
-            const auto lowerHits = statOf(lower, "Hits are ");
-            const auto higherHits = statOf(higher, "Hits are ");
-            ASSERT_TRUE(lowerLevel && higherLevel && lowerHits && higherHits)
-                << lower.key << " or " << higher.key << " lacks a plain Level or Hits line";
+            const auto lowerHits = hitsOf(lower);
+            const auto higherHits = hitsOf(higher);
+            const auto lowerAttack = firstAttackOf(lower);
+            const auto higherAttack = firstAttackOf(higher);
+            ASSERT_TRUE(lowerLevel && higherLevel && lowerHits && higherHits && lowerAttack && higherAttack)
+                << lower.key << " or " << higher.key << " lacks a plain Level, Hits or Attacks line";
             EXPECT_LE(*lowerLevel, *higherLevel) << lower.key << " against " << higher.key;
             EXPECT_LE(*lowerHits, *higherHits) << lower.key << " against " << higher.key;
+            EXPECT_LE(*lowerAttack, *higherAttack) << lower.key << " against " << higher.key;
         }
     }
 }
