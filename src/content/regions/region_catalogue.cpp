@@ -1,6 +1,7 @@
 #include "content/regions/region_catalogue.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -19,7 +20,8 @@ static_assert(keysRunFromA(), "the regions' keys run a, b, c, ... in menu order"
 
 consteval bool regionExists(char key)
 {
-    return std::ranges::any_of(kRegions, [key](const Region& region) { return region.key == key; });
+    return std::any_of(std::begin(kRegions), std::end(kRegions),
+                       [key](const Region& region) { return region.key == key; });
 }
 
 // A region menu's choices have keys of their own, and a link opens a region
@@ -46,7 +48,7 @@ consteval bool choicesAreSound(const Region& region)
 
 consteval bool allChoicesAreSound()
 {
-    return std::ranges::all_of(kRegions, choicesAreSound);
+    return std::all_of(std::begin(kRegions), std::end(kRegions), choicesAreSound);
 }
 static_assert(allChoicesAreSound(), "a menu key is taken twice, or a link opens no other region");
 

@@ -1,6 +1,7 @@
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -19,7 +20,8 @@ consteval bool coversOneToHundredExactly(const SecondaryRoll& roll)
 
 consteval bool allCoverOneToHundred()
 {
-    return std::ranges::all_of(kSecondaryRollCatalogue, coversOneToHundredExactly);
+    return std::all_of(std::begin(kSecondaryRollCatalogue), std::end(kSecondaryRollCatalogue),
+                       coversOneToHundredExactly);
 }
 static_assert(allCoverOneToHundred());
 
