@@ -1,0 +1,375 @@
+#include "console/windows/windows_console.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <span>
+#include <thread>
+
+#include "console/key_decoder.hpp"
+#include "console/windows/console_cells.hpp"
+#include "console/windows/tone.hpp"
+
+namespace {
+
+// What the destructor sends to an output that is no console, as on POSIX:
+// attributes reset and the cursor shown.
+constexpr char kResetSequence[] = "\x1b[0m\x1b[?25h";
+// The same with the cursor on the line after the screen.
+constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
+constexpr int kEscapeWaitMs = 30;
+
+constexpr int kCells = Screen::kColumns * Screen::kRows;
+
+bool isOpen(HANDLE handle)
+{
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
+int width(const SMALL_RECT& rect)
+{
+    return rect.Right - rect.Left + 1;
+}
+
+int height(const SMALL_RECT& rect)
+{
+    return rect.Bottom - rect.Top + 1;
+}
+
+}  // namespace
+
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output)
+    : guard_(input, output),
+      in_(input),
+      out_(output),
+      inputIsConsole_(guard_.saved().inputIsConsole),
+      outputIsConsole_(guard_.saved().outputIsConsole)
+{
+    frame_.reserve(32 * 1024);
+    inputIsPipe_ = !inputIsConsole_ && isOpen(in_) && ::GetFileType(in_) == FILE_TYPE_PIPE;
+    inputEnded_ = !inputIsConsole_ && !isOpen(in_);
+    if (inputIsConsole_ || outputIsConsole_) {
+        guard_.install();
+    }
+    enterKeyMode();
+    if (outputIsConsole_) {
+        enlargeWindow();
+        CONSOLE_CURSOR_INFO cursor = guard_.saved().cursor;
+        cursor.bVisible = TRUE;
+        ::SetConsoleCursorInfo(out_, &cursor);
+    }
+}
+
+WindowsConsole::~WindowsConsole()
+{
+    if (!outputIsConsole_) {
+        try {
+            send(kResetSequence);
+        } catch (const OutputClosed&) {
+            // Nothing more can be shown; the console's modes are put back all the same.
+        }
+    }
+}
+
+// Keys one by one, without echo or line editing, with window-size events;
+// Ctrl-C and Ctrl-Break stay control events (the guard's handler); arrows
+// and function keys come as key events, not as escape sequences.
+void WindowsConsole::enterKeyMode()
+{
+    if (!inputIsConsole_) {
+        return;
+    }
+    DWORD mode = guard_.saved().inputMode;
+    mode &= ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT |
+                                ENABLE_VIRTUAL_TERMINAL_INPUT);
+    mode |= ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT;
+    ::SetConsoleMode(in_, mode);
+}
+
+// A window smaller than the screen is made 80 x 25 where the console lets a
+// program do so (the classic console does; others refuse, and the window
+// stays as it is). It is left so at the end: the old size would cut the
+// exit screen.
+void WindowsConsole::enlargeWindow()
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
+        return;
+    }
+    SMALL_RECT window = info.srWindow;
+    if (width(window) >= Screen::kColumns && height(window) >= Screen::kRows) {
+        return;
+    }
+    COORD buffer = info.dwSize;
+    buffer.X = std::max<SHORT>(buffer.X, Screen::kColumns);
+    buffer.Y = std::max<SHORT>(buffer.Y, Screen::kRows);
+    if (buffer.X != info.dwSize.X || buffer.Y != info.dwSize.Y) {
+        ::SetConsoleScreenBufferSize(out_, buffer);
+    }
+    if (width(window) < Screen::kColumns) {
+        window.Left = static_cast<SHORT>(std::min<int>(window.Left, buffer.X - Screen::kColumns));
+        window.Right = static_cast<SHORT>(window.Left + Screen::kColumns - 1);
+    }
+    if (height(window) < Screen::kRows) {
+        window.Top = static_cast<SHORT>(std::min<int>(window.Top, buffer.Y - Screen::kRows));
+        window.Bottom = static_cast<SHORT>(window.Top + Screen::kRows - 1);
+    }
+    ::SetConsoleWindowInfo(out_, TRUE, &window);
+}
+
+SMALL_RECT WindowsConsole::readWindow()
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
+        throw OutputClosed{};
+    }
+    return info.srWindow;
+}
+
+void WindowsConsole::show(const Screen& screen)
+{
+    const ConsoleGuard::Hold hold(guard_);
+    if (guard_.restored()) {
+        return;  // the program is ending: the console is no longer ours
+    }
+    if (!outputIsConsole_) {
+        frame_.clear();
+        painter_.paint(screen, frame_);
+        send(frame_);
+        return;
+    }
+    paintCells(screen);
+}
+
+// Blanks the rows the window shows, in the colours the console had, as a
+// terminal's clear does.
+void WindowsConsole::clearWindow()
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
+        throw OutputClosed{};
+    }
+    const COORD start{0, window_.Top};
+    const auto length = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(height(window_));
+    DWORD done = 0;
+    ::FillConsoleOutputCharacterW(out_, L' ', length, start, &done);
+    ::FillConsoleOutputAttribute(out_, guard_.saved().attributes, length, start, &done);
+}
+
+void WindowsConsole::paintCells(const Screen& screen)
+{
+    const SMALL_RECT window = readWindow();
+    if (window.Left != window_.Left || window.Top != window_.Top || width(window) != width(window_) ||
+        height(window) != height(window_)) {
+        // Scrolled or resized: draw all of it where the window is now.
+        window_ = window;
+        shownValid_ = false;
+    }
+    const int columns = std::min(width(window_), Screen::kColumns);
+    const int rows = std::min(height(window_), Screen::kRows);
+    if (!shownValid_) {
+        clearWindow();
+    }
+    // The smallest rectangle holding every cell that changed.
+    int left = Screen::kColumns;
+    int top = Screen::kRows;
+    int right = -1;
+    int bottom = -1;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t i = static_cast<std::size_t>(row * Screen::kColumns + column);
+            next_[i] = consoleCell(screen.at(column + 1, row + 1));
+            if (shownValid_ && sameCell(next_[i], shown_[i])) {
+                continue;
+            }
+            left = std::min(left, column);
+            right = std::max(right, column);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right >= 0) {
+        SMALL_RECT region{static_cast<SHORT>(window_.Left + left), static_cast<SHORT>(window_.Top + top),
+                          static_cast<SHORT>(window_.Left + right), static_cast<SHORT>(window_.Top + bottom)};
+        if (::WriteConsoleOutputW(out_, next_.data(), COORD{Screen::kColumns, Screen::kRows},
+                                  COORD{static_cast<SHORT>(left), static_cast<SHORT>(top)}, &region) == FALSE) {
+            throw OutputClosed{};
+        }
+        for (int row = top; row <= bottom; ++row) {
+            const auto from = next_.begin() + row * Screen::kColumns;
+            std::copy(from + left, from + right + 1, shown_.begin() + row * Screen::kColumns + left);
+        }
+    }
+    if (!shownValid_) {
+        cursor_ = COORD{-1, -1};
+    }
+    shownValid_ = true;
+    guard_.setRowBelowScreen(static_cast<SHORT>(window_.Top + Screen::kRows));
+    placeCursor(screen, rows);
+}
+
+// The cursor where the screen has it, kept inside the rows the window shows.
+void WindowsConsole::placeCursor(const Screen& screen, int rows)
+{
+    const COORD cursor{static_cast<SHORT>(window_.Left + screen.cursorColumn() - 1),
+                       static_cast<SHORT>(window_.Top + std::min(screen.cursorRow(), rows) - 1)};
+    if (cursor.X == cursor_.X && cursor.Y == cursor_.Y) {
+        return;
+    }
+    ::SetConsoleCursorPosition(out_, cursor);
+    cursor_ = cursor;
+}
+
+void WindowsConsole::moveBelowScreen()
+{
+    const ConsoleGuard::Hold hold(guard_);
+    if (outputIsConsole_) {
+        guard_.restore(true);
+        return;
+    }
+    try {
+        send(kRestoreSequence);
+    } catch (const OutputClosed&) {
+    }
+}
+
+void WindowsConsole::send(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 20U));
+        if (::WriteFile(out_, bytes.data(), chunk, &written, nullptr) == FALSE || written == 0) {
+            throw OutputClosed{};
+        }
+        bytes.remove_prefix(written);
+    }
+}
+
+void WindowsConsole::playTone(int hertz, int milliseconds)
+{
+    if (!outputIsConsole_) {
+        // As on POSIX: the bell goes to the file or pipe, and a scripted run
+        // does not wait.
+        const ConsoleGuard::Hold hold(guard_);
+        send("\a");
+        return;
+    }
+    soundTone(
+        milliseconds,
+        [&] { return ::Beep(static_cast<DWORD>(hertz), static_cast<DWORD>(milliseconds)) != FALSE; },
+        [this] {
+            const ConsoleGuard::Hold hold(guard_);
+            DWORD written = 0;
+            if (!guard_.restored()) {
+                ::WriteConsoleW(out_, L"\a", 1, &written, nullptr);
+            }
+        });
+}
+
+Key WindowsConsole::readKey(const Screen& screen)
+{
+    if (!inputIsConsole_) {
+        return readByteKey();
+    }
+    while (pending_.empty()) {
+        readConsoleEvents(screen);
+    }
+    const Key key = pending_.front();
+    pending_.pop_front();
+    return key;
+}
+
+void WindowsConsole::readConsoleEvents(const Screen& screen)
+{
+    INPUT_RECORD records[32];
+    DWORD count = 0;
+    if (::ReadConsoleInputW(in_, records, static_cast<DWORD>(std::size(records)), &count) == FALSE) {
+        throw InputEnded{};
+    }
+    bool resized = false;
+    for (const INPUT_RECORD& record : std::span(records, count)) {
+        if (record.EventType == KEY_EVENT) {
+            keys_.take(record.Event.KeyEvent, pending_);
+        } else if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+            resized = true;
+        }
+    }
+    if (resized && outputIsConsole_) {
+        {
+            const ConsoleGuard::Hold hold(guard_);
+            shownValid_ = false;
+        }
+        show(screen);
+    }
+}
+
+Key WindowsConsole::readByteKey()
+{
+    // As on POSIX: the bytes read so far are taken as they stand once
+    // nothing more can follow them.
+    const auto takeKey = [this](bool waitedInVain) -> std::optional<Key> {
+        const std::span<const unsigned char> pending{input_.data() + inputStart_, inputEnd_ - inputStart_};
+        const bool final = waitedInVain || inputEnded_ || pending.size() == input_.size();
+        const auto decoded = decodeKey(pending, final);
+        if (!decoded) {
+            return std::nullopt;
+        }
+        inputStart_ += decoded->length;
+        return decoded->key;
+    };
+    for (;;) {
+        if (const auto key = takeKey(false)) {
+            return *key;
+        }
+        if (inputEnded_) {
+            throw InputEnded{};
+        }
+        const bool waitingForRest = inputEnd_ > inputStart_;
+        if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
+            return *takeKey(true);  // nothing followed in time: a key of its own
+        }
+    }
+}
+
+// Waits up to timeoutMs for bytes on a pipe; a file has them at once or never.
+// False when the wait ran out.
+bool WindowsConsole::waitForPipe(int timeoutMs)
+{
+    if (!inputIsPipe_ || timeoutMs < 0) {
+        return true;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        DWORD available = 0;
+        if (::PeekNamedPipe(in_, nullptr, 0, nullptr, &available, nullptr) == FALSE || available > 0) {
+            return true;  // bytes, or a pipe closed: the read tells which
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Reads what input there is, waiting up to timeoutMs (forever when
+// negative); false when the wait ran out with nothing read.
+bool WindowsConsole::fillInput(int timeoutMs)
+{
+    if (!waitForPipe(timeoutMs)) {
+        return false;
+    }
+    if (inputStart_ > 0) {
+        std::copy(input_.begin() + static_cast<std::ptrdiff_t>(inputStart_),
+                  input_.begin() + static_cast<std::ptrdiff_t>(inputEnd_), input_.begin());
+        inputEnd_ -= inputStart_;
+        inputStart_ = 0;
+    }
+    DWORD got = 0;
+    const auto room = static_cast<DWORD>(input_.size() - inputEnd_);
+    if (::ReadFile(in_, input_.data() + inputEnd_, room, &got, nullptr) == FALSE || got == 0) {
+        inputEnded_ = true;  // end of the file, the pipe's writer gone, or no input at all
+        return true;
+    }
+    inputEnd_ += got;
+    return true;
+}
