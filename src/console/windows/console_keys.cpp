@@ -107,8 +107,8 @@ void ConsoleKeys::character(WCHAR unit, unsigned count, std::deque<Key>& keys)
         const WCHAR high = highSurrogate_;
         highSurrogate_ = 0;
         if (isLowSurrogate(unit)) {
-            const Key joined = 0x10000U + ((static_cast<Key>(high) - 0xD800U) << 10U) +
-                               (static_cast<Key>(unit) - 0xDC00U);
+            const Key joined =
+                0x10000U + ((static_cast<Key>(high) - 0xD800U) << 10U) + (static_cast<Key>(unit) - 0xDC00U);
             keys.push_back(joined);
             return;
         }

@@ -192,7 +192,8 @@ void WindowsConsole::paintCells(const Screen& screen)
         SMALL_RECT region{static_cast<SHORT>(window_.Left + left), static_cast<SHORT>(window_.Top + top),
                           static_cast<SHORT>(window_.Left + right), static_cast<SHORT>(window_.Top + bottom)};
         if (::WriteConsoleOutputW(out_, next_.data(), COORD{Screen::kColumns, Screen::kRows},
-                                  COORD{static_cast<SHORT>(left), static_cast<SHORT>(top)}, &region) == FALSE) {
+                                  COORD{static_cast<SHORT>(left), static_cast<SHORT>(top)},
+                                  &region) == FALSE) {
             throw OutputClosed{};
         }
         for (int row = top; row <= bottom; ++row) {
