@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang (libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build-fuzz and runs it for a bounded time.
+# UndefinedBehaviorSanitizer) by the fuzz preset in build/fuzz and runs it for
+# a bounded time.
 #
 #   FUZZ_SECONDS   how long to fuzz (default 60)
 #   arguments      passed on to the fuzzer, e.g. -jobs=4 -workers=4
 #
-# The corpus grows in build-fuzz/corpus, seeded from fuzz/corpus; an input
-# that breaks a check is written to build-fuzz/artifacts and fails the run.
-# With -jobs, each job's log is build-fuzz/fuzz-N.log.
+# The corpus grows in build/fuzz/corpus, seeded from fuzz/corpus; an input
+# that breaks a check is written to build/fuzz/artifacts and fails the run.
+# With -jobs, each job's log is build/fuzz/fuzz-N.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,10 +26,12 @@ fuzzer_works() {
   return $works
 }
 
-if ! fuzzer_works || ! command -v cmake >/dev/null 2>&1; then
+command -v cmake >/dev/null 2>&1 || { echo ".ci/fuzz.sh: needs CMake (apt-get install cmake)" >&2; exit 1; }
+if ! fuzzer_works; then
+  echo ".ci/fuzz.sh: installing clang and its libFuzzer runtime, which the fuzz target is built with"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
-  packages=(clang cmake)
+  packages=(clang)
   # libFuzzer's runtime comes with the runtime package of clang's version.
   version=$(apt-cache depends clang 2>/dev/null | sed -n 's/.*Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n 1)
   if [ -n "$version" ]; then
@@ -38,16 +41,13 @@ if ! fuzzer_works || ! command -v cmake >/dev/null 2>&1; then
   fuzzer_works || { echo "clang cannot build a libFuzzer program" >&2; exit 1; }
 fi
 
-generator=()
-command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-cmake -S . -B build-fuzz "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DENCOUNTERS_FUZZ=ON -DENCOUNTERS_TESTS=OFF -DENCOUNTERS_WERROR=ON
-cmake --build build-fuzz --target encounters_fuzz -j "$(nproc)"
+cmake --preset fuzz
+cmake --build --preset fuzz
 
-# From inside build-fuzz, where libFuzzer also writes its fuzz-N.log files
+# From inside build/fuzz, where libFuzzer also writes its fuzz-N.log files
 # when it runs several jobs.
-cd build-fuzz
+cd build/fuzz
 mkdir -p corpus artifacts
 echo "== fuzzing for $seconds seconds"
 ./fuzz/encounters_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-  -artifact_prefix=artifacts/ -print_final_stats=1 "$@" corpus ../fuzz/corpus
+  -artifact_prefix=artifacts/ -print_final_stats=1 "$@" corpus ../../fuzz/corpus

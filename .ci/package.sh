@@ -3,14 +3,14 @@
 # lints its manual page and runs Debian's package checker on it, checking each
 # result; exits non-zero on the first fault. Run from the repository root:
 #
-#   .ci/package.sh [BUILD_DIR]     (default: build-package, configured here
+#   .ci/package.sh [BUILD_DIR]     (default: build/package, configured here
 #                                   with cmake/debian-package.cmake)
 #
 # A build directory that already exists is used with the options it has.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${1:-build-package}
+build=${1:-build/package}
 started=$SECONDS
 step="start"
 deb=""

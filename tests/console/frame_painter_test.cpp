@@ -401,7 +401,7 @@ class FramePainterPairs : public ::testing::TestWithParam<FramePair> {};
 // From any screen to any screen: the terminal ends up showing exactly the new
 // one, the frame costs no more than its changed cells need, and painting the
 // same screen again sends nothing.
-TEST_P(FramePainterPairs, ReproducesTheScreenAndSendsNothingTwice)
+TEST_P(FramePainterPairs, PaintsOnlyWhatChanged)
 {
     const FramePair& pair = GetParam();
     TinyTerminal terminal(static_cast<unsigned>(pair.name.size()));

@@ -260,7 +260,7 @@ class CtrlZ : public ::testing::TestWithParam<JobShell> {};
 
 // Under an interactive shell with job control: a process group no shell
 // controls is never stopped by the kernel.
-TEST_P(CtrlZ, SuspendsWithTheTerminalRestoredAndFgPaintsTheSameScreenAgain)
+TEST_P(CtrlZ, SuspendsWithTheTerminalRestoredThenFgRepaints)
 {
     const JobShell& shell = GetParam();
     const TempDir dir;

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         // printf 'cb0' | encounters > screens: Mirkwood, Around Dol Guldur,
         // and 0 on its screen goes back to Mirkwood's menu, where the keys end.
         RedirectCase{"ScriptedKeys", Input::Keys, "cb0", Output::File, 1, kInputEnded, mirkwoodMenu, 1},
-        RedirectCase{"ScriptedKeysToTheExitScreen", Input::Keys, "cb00", Output::File, 0, "", exitScreen, 0},
+        RedirectCase{"KeysToTheExitScreen", Input::Keys, "cb00", Output::File, 0, "", exitScreen, 0},
         RedirectCase{"ClosedOutput", Input::HeldOpen, "", Output::Closed, 1, kOutputClosed, nullptr, 0},
         RedirectCase{"BrokenPipe", Input::HeldOpen, "", Output::BrokenPipe, 1, kOutputClosed, nullptr, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -14,6 +14,12 @@ struct BarCase {
     Colour foregroundAfter;
 };
 
+// Failures name the case rather than dumping its bytes.
+void PrintTo(const BarCase& bar, std::ostream* out)
+{
+    *out << bar.name;
+}
+
 class CommandBarTest : public ::testing::TestWithParam<BarCase> {};
 
 TEST_P(CommandBarTest, DrawsSeventySevenColumnsOfYellowOnBlue)

@@ -43,6 +43,12 @@ struct FlowCase {
     int tones;
 };
 
+// Failures name the case rather than dumping its bytes.
+void PrintTo(const FlowCase& flow, std::ostream* out)
+{
+    *out << flow.name;
+}
+
 // Runs one flow and notes which screen each key was read on.
 std::vector<Shown> runFlow(const FlowCase& flow, ScriptedDisplay& display, ScriptedRandom& random)
 {
@@ -95,12 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         // check roll, then table roll, then the entry's number
         FlowCase{"RollEqualToChanceMeets", &kChance40, U"x", {40, 5, 1}, {Encounter}, 0},
         FlowCase{"RollAboveChanceMisses", &kChance40, U"x", {41}, {NoEncounter}, 1},
-        FlowCase{"LOnNoEncounterForcesEncounterWithoutCheck",
-                 &kChance40,
-                 U"lx",
-                 {77, 14},
-                 {NoEncounter, Encounter},
-                 1},
+        FlowCase{"LForcesEncounterWithoutCheck", &kChance40, U"lx", {77, 14}, {NoEncounter, Encounter}, 1},
         FlowCase{"UpperLEndsNoEncounter", &kChance40, U"L", {90}, {NoEncounter}, 1},
         FlowCase{"ZeroEndsNoEncounter", &kChance40, U"0", {90}, {NoEncounter}, 1},
         FlowCase{"ZeroEndsEncounter", &kChance40, U"0", {1, 15}, {Encounter}, 0},
@@ -118,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {20, 1, 1, 15, 11, 13},
                  {Encounter, Encounter, Encounter, Encounter},
                  0},
-        FlowCase{
-            "RerollSkipsCheckStillChecksFirst", &kSkipsCheck, U"lx", {21, 14}, {NoEncounter, Encounter}, 1}),
+        FlowCase{"RerollChecksTheFirstTime", &kSkipsCheck, U"lx", {21, 14}, {NoEncounter, Encounter}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NoEncounterScreen, RowsColoursAndTone)

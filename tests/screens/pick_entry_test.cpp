@@ -7,6 +7,7 @@
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 #include "screens/command_bar.hpp"
 #include "screens/sub_area_flow.hpp"
+#include "support/case_names.hpp"
 #include "support/catalogue_walk.hpp"
 #include "support/scripted.hpp"
 
@@ -21,6 +22,14 @@ struct PickCase {
 std::ostream& operator<<(std::ostream& out, const PickCase& c)
 {
     return out << c.roll << " @ " << c.drawn;
+}
+
+// The roll's first entry and the number drawn: BeesRoll86 for
+// "Bees / Dumbledoors / ..." at 86.
+std::string pickCaseName(const ::testing::TestParamInfo<PickCase>& info)
+{
+    const std::string_view roll = info.param.roll;
+    return lettersAndDigits(roll.substr(0, roll.find(" / "))) + "Roll" + std::to_string(info.param.drawn);
 }
 
 class SplitPoints : public ::testing::TestWithParam<PickCase> {};
@@ -64,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"Black Bears #4 / Dappled Deers / Fen Boars", 34, "Dappled Deers"},
         PickCase{"Black Bears #4 / Dappled Deers / Fen Boars", 67, "Fen Boars"},
         PickCase{"Large Wels", 1, "Large Wels"}, PickCase{"Large Wels", 49, "Large Wels"},
-        PickCase{"Large Wels", 50, "Large Wels"}, PickCase{"Large Wels", 100, "Large Wels"}));
+        PickCase{"Large Wels", 50, "Large Wels"}, PickCase{"Large Wels", 100, "Large Wels"}),
+    pickCaseName);
 
 TEST(SecondaryRolls, EveryRollPicksItsFirstAndLastRowAtTheEnds)
 {

@@ -33,6 +33,12 @@ struct LayoutCase {
     std::vector<int> emptyRows;                     // between row 4 and lastRow
 };
 
+// Failures name the case rather than dumping its bytes.
+void PrintTo(const LayoutCase& layout, std::ostream* out)
+{
+    *out << "region " << layout.region;
+}
+
 class RegionMenuLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(RegionMenuLayout, RowsAndColours)

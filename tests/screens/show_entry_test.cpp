@@ -15,6 +15,12 @@ struct GivenEntry {
     std::vector<std::string> rowsFromThree;
 };
 
+// Failures name the case rather than dumping its bytes.
+void PrintTo(const GivenEntry& given, std::ostream* out)
+{
+    *out << given.key;
+}
+
 class GivenInFull : public ::testing::TestWithParam<GivenEntry> {};
 
 TEST_P(GivenInFull, FillsTheRowsFromRowThree)

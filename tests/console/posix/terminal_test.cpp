@@ -404,7 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
                          ::testing::Values(FatalCase{"Interrupt", SIGINT, true},
                                            FatalCase{"Terminate", SIGTERM, true},
                                            FatalCase{"HangUp", SIGHUP, true},
-                                           FatalCase{"InterruptKeysFromAPipe", SIGINT, false}),
+                                           FatalCase{"InterruptPipedKeys", SIGINT, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -468,7 +468,7 @@ class Crash : public ::testing::TestWithParam<CrashCase> {};
 
 // A crash leaves the terminal as it was (modes, attributes, cursor) and the
 // program dies of the crash's own signal.
-TEST_P(Crash, RestoresTheTerminalThenDiesOfItsSignal)
+TEST_P(Crash, RestoresTheTerminalThenDiesOfIt)
 {
     GTEST_FLAG_SET(death_test_style, "fast");  // the child writes to this test's pseudo-terminal
     const CrashCase& c = GetParam();

@@ -1,9 +1,14 @@
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/entries/entry_catalogue.hpp"
 #include "support/entry_cases.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -96,5 +101,24 @@ const EntryCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EntriesLToN, EntryCaseTest, ::testing::ValuesIn(kCases), entryCaseName);
+
+// A line of 80 cells fills its row, and the line end after it leaves an
+// empty row that the entry's shape does not have: every line of the L-N and
+// O-R groups stays within 79.
+TEST(EntriesLToR, NoLineFillsItsRow)
+{
+    std::vector<std::string> fullRows;
+    for (const std::span<const EncounterEntry> group :
+         {std::span<const EncounterEntry>(kEntriesLToN), std::span<const EncounterEntry>(kEntriesOToR)}) {
+        for (const EncounterEntry& entry : group) {
+            for (const std::string_view line : entry.bodyLines) {
+                if (cellCount(line) >= 80) {
+                    fullRows.push_back(std::string(entry.key) + ": " + std::string(line));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(fullRows, std::vector<std::string>{});
+}
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "content/entries/entry_catalogue.hpp"
@@ -111,5 +114,26 @@ const EntryCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EntriesOToR, EntryCaseTest, ::testing::ValuesIn(kCases), entryCaseName);
+
+// The Chieftan's note tells how many Bodyguards stand by him; that is the
+// range the Bodyguards entry draws when it comes up on its own.
+TEST(EntriesOToR, ChieftansGuardsAreAsManyAsTheBodyguardsEntryShows)
+{
+    const EncounterEntry& chief = entryByKey("Chieftan");
+    const EncounterEntry& guards = entryByKey("Bodyguards");
+    const std::string range = std::to_string(guards.countMin) + "-" + std::to_string(guards.countMax);
+    int naming = 0;
+    for (const std::string_view line : chief.bodyLines) {
+        const auto at = line.find(" Bodyguards");
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        ++naming;
+        const auto start = line.rfind(' ', at - 1);
+        ASSERT_NE(start, std::string_view::npos) << line;
+        EXPECT_EQ(line.substr(start + 1, at - start - 1), range) << line;
+    }
+    EXPECT_EQ(naming, 1);
+}
 
 }  // namespace

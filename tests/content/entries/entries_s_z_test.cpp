@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "content/entries/entry_catalogue.hpp"
 #include "support/entry_cases.hpp"
 
@@ -161,5 +166,67 @@ const EntryCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EntriesSToZ, EntryCaseTest, ::testing::ValuesIn(kCases), entryCaseName);
+
+// The number a stat line gives after its label ("Level 5", "Hits are 110"),
+// or none when the entry has no such line or gives a range or a "?".
+std::optional<int> statOf(const EncounterEntry& entry, std::string_view label)
+{
+    for (const std::string_view line : entry.bodyLines) {
+        if (line.starts_with(label)) {
+            const std::string_view rest = line.substr(label.size());
+            int value = 0;
+            const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+            if (error == std::errc{} && end == rest.data() + rest.size()) {
+                return value;
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Kin in rising order: a referee who reads that Wargs outrank Grey Wolves by
+// level expects them to outrank them by hits too, and never the reverse.
+struct KinChain {
+    std::string_view kind;
+    std::vector<EntryRef> weakestFirst;
+};
+
+const KinChain kKin[] = {
+    {"wolves", {entryByKey("Wolves #1"), entryByKey("Grey Wolves"), entryByKey("Wargs")}},
+    {"crocodiles",
+     {entryByKey("Small Crocodiles"), entryByKey("Large Crocodiles"), entryByKey("Sea Crocodiles")}},
+    {"wights", {entryByKey("Wight Lesser"), entryByKey("Barrow Wights"), entryByKey("Wight Greater")}},
+    {"skeletons", {entryByKey("Skeletons"), entryByKey("Skeleton Lord")}},
+    {"spiders",
+     {entryByKey("Spiderlings"), entryByKey("Large Spiders"), entryByKey("King Spiders"),
+      entryByKey("Giant Spiders")}},
+    {"catfish", {entryByKey("Wels"), entryByKey("Large Wels")}},
+    {"trolls",
+     {entryByKey("Forest Trolls #2"), entryByKey("Hill Trolls #1"), entryByKey("Forest Trolls #1"),
+      entryByKey("Hill Trolls #3"), entryByKey("Cave Trolls"), entryByKey("Stone Trolls")}},
+    {"spirits",
+     {entryByKey("any, Lesser Ghost"), entryByKey("Ghost"), entryByKey("Spectres"),
+      entryByKey("any, Wraiths")}},
+};
+
+TEST(EntriesSToZ, KinRankAlikeInLevelAndHits)
+{
+    for (const KinChain& chain : kKin) {
+        SCOPED_TRACE(chain.kind);
+        for (std::size_t i = 1; i < chain.weakestFirst.size(); ++i) {
+            const EncounterEntry& lower = *chain.weakestFirst[i - 1];
+            const EncounterEntry& higher = *chain.weakestFirst[i];
+            const auto lowerLevel = statOf(lower, "Level ");
+            const auto higherLevel = statOf(higher, "Level ");
+            const auto lowerHits = statOf(lower, "Hits are ");
+            const auto higherHits = statOf(higher, "Hits are ");
+            ASSERT_TRUE(lowerLevel && higherLevel && lowerHits && higherHits)
+                << lower.key << " or " << higher.key << " lacks a plain Level or Hits line";
+            EXPECT_LE(*lowerLevel, *higherLevel) << lower.key << " against " << higher.key;
+            EXPECT_LE(*lowerHits, *higherHits) << lower.key << " against " << higher.key;
+        }
+    }
+}
 
 }  // namespace

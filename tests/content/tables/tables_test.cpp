@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "screens/command_bar.hpp"
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
-#include "screens/sub_area_flow.hpp"
+#include "screens/command_bar.hpp"
 #include "screens/show_entry.hpp"
+#include "screens/sub_area_flow.hpp"
+#include "support/case_names.hpp"
 #include "support/catalogue_walk.hpp"
 #include "support/scripted.hpp"
 
@@ -21,6 +22,18 @@ struct RollCase {
 std::ostream& operator<<(std::ostream& out, const RollCase& c)
 {
     return out << c.region << c.subArea << " roll " << c.roll;
+}
+
+// The sub-area's keys and the roll, then the secondary roll's draw if any:
+// aiRoll14, dbRoll70Then74.
+std::string rollCaseName(const ::testing::TestParamInfo<RollCase>& info)
+{
+    const RollCase& c = info.param;
+    std::string name = std::string{c.region, c.subArea} + "Roll" + std::to_string(c.roll);
+    if (c.secondaryRoll != 0) {
+        name += "Then" + std::to_string(c.secondaryRoll);
+    }
+    return lettersAndDigits(name);
 }
 
 class TableRolls : public ::testing::TestWithParam<RollCase> {};
@@ -105,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         RollCase{'i', 'm', 31, "Natural Hazards"}, RollCase{'j', 'd', 70, "Large Wels", 1},
         RollCase{'j', 'd', 71, "Large Wels", 100}, RollCase{'j', 'a', 58, "Eels"},
         RollCase{'j', 'a', 59, "Eels", 49}, RollCase{'j', 'a', 60, "Pike", 50},
-        RollCase{'j', 'a', 76, "Natural"}, RollCase{'j', 'a', 100, "Natural"}));
+        RollCase{'j', 'a', 76, "Natural"}, RollCase{'j', 'a', 100, "Natural"}),
+    rollCaseName);
 
 // The rolls that no row holds, table by table; every other roll is held.
 struct Gaps {

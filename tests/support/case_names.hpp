@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+// A parameterised case's test name may hold only letters, digits and '_':
+// this keeps the letters and digits of a text, so "Black Bears #4" names a
+// case BlackBears4.
+inline std::string lettersAndDigits(std::string_view text)
+{
+    std::string name;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            name += c;
+        }
+    }
+    return name;
+}
