@@ -5,7 +5,9 @@
 // console control handler with those events instead.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +24,26 @@ const std::string kPosixProgram = ENCOUNTERS_PROGRAM;
 constexpr const char* kNoEncounterMessage = "No encounters any more at this moment";
 // What a console program ended by Ctrl-C returns (STATUS_CONTROL_C_EXIT).
 constexpr const char* kCtrlCExitCode = "3221225786";
+
+// Wine's settings for every test, as cmake/wine-run.sh has them: the prefix
+// set in WINEPREFIX, else one of this user's in the temporary folder (never
+// the user's own), and Wine's own messages off unless WINEDEBUG says more.
+class WineSettings : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (std::getenv("WINEPREFIX") == nullptr) {
+            const char* temporary = std::getenv("TMPDIR");
+            const std::string prefix = std::string(temporary != nullptr ? temporary : "/tmp") +
+                                       "/encounters-wine-" + std::to_string(::getuid());
+            ::setenv("WINEPREFIX", prefix.c_str(), 1);
+        }
+        ::setenv("WINEDEBUG", "-all", 0);
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kWineSettings =
+    ::testing::AddGlobalTestEnvironment(new WineSettings);
 
 std::string quoted(const std::string& text)
 {
@@ -297,8 +319,12 @@ TEST(WineRedirected, KeysFromAPipeThatEndEndWithStatus1)
     const std::string out =
         runTool({"sh", "-c", "printf c | wine " + quoted(kWindowsProgram) + " 2>&1 >/dev/null"}, &status);
     EXPECT_EQ(status, 1);
-    // Standard error is written in text mode, so a line ends as Windows ends it.
-    EXPECT_EQ(out, "encounters: the keyboard input has ended\r\n");
+    // Standard error is written in text mode, so a line ends as Windows ends
+    // it. (Wine's first start in a new prefix writes lines of its own first.)
+    const std::string message = "encounters: the keyboard input has ended\r\n";
+    EXPECT_TRUE(out.size() >= message.size() &&
+                out.compare(out.size() - message.size(), message.size(), message) == 0)
+        << out;
 }
 
 }  // namespace
