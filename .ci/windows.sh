@@ -67,9 +67,9 @@ WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/encounters-wine.XXXXXX")
 export WINEPREFIX
 export WINEDEBUG=-all
 echo "== Wine prefix in $WINEPREFIX ($(wine --version))"
-wineboot --init >/dev/null 2>&1 || fail "Wine could not create its prefix"
 # One Wine server for every program of the run, rather than one per start.
 wineserver -p
+wineboot --init >/dev/null 2>&1 || fail "Wine could not create its prefix"
 
 step="build for Windows"
 echo "== encounters.exe and the unit tests, cross-built with MinGW-w64"
@@ -101,7 +101,7 @@ rm -f "$zip"
 (cd "$build" && cpack >/dev/null)
 [ -f "$zip" ] || fail "cpack made no $zip"
 listed=$(cmake -E tar tf "$zip" | LC_ALL=C sort)
-expected=$(printf 'encounters-%s-win64/%s\n' "$version" LICENSE README.md encounters.exe encounters.txt | LC_ALL=C sort)
+expected=$(printf "encounters-$version-win64/%s\n" LICENSE README.md encounters.exe encounters.txt | LC_ALL=C sort)
 [ "$listed" = "$expected" ] || fail "the zip holds:
 $listed
 instead of:
@@ -128,4 +128,5 @@ native=build/wine-e2e
 cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DENCOUNTERS_TESTS=ON -DENCOUNTERS_WERROR=ON \
   -DENCOUNTERS_WINDOWS_BUILD="$PWD/$build" >/dev/null
 cmake --build "$native" --target encounters_wine_e2e_tests -j 4
-ctest --test-dir "$native" -L wine --output-on-failure -j 4
+# One at a time: each starts Wine and tmux, and timing under load is not what they test.
+ctest --test-dir "$native" -L wine --output-on-failure
