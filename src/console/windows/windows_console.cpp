@@ -18,6 +18,8 @@ constexpr char kResetSequence[] = "\x1b[0m\x1b[?25h";
 // The same with the cursor on the line after the screen.
 constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
 constexpr int kEscapeWaitMs = 30;
+// How often the window's size is looked at while no key comes.
+constexpr DWORD kWindowLookMs = 250;
 
 constexpr int kCells = Screen::kColumns * Screen::kRows;
 
@@ -273,11 +275,41 @@ Key WindowsConsole::readKey(const Screen& screen)
         return readByteKey();
     }
     while (pending_.empty()) {
+        // Not every console reports a window made larger or smaller as an
+        // event (the classic console does so only for its buffer): its size
+        // is looked at while no key comes as well.
+        const DWORD waited = ::WaitForSingleObject(in_, kWindowLookMs);
+        if (waited == WAIT_TIMEOUT) {
+            repaintIfResized(screen);
+            continue;
+        }
+        if (waited != WAIT_OBJECT_0) {
+            throw InputEnded{};
+        }
         readConsoleEvents(screen);
     }
     const Key key = pending_.front();
     pending_.pop_front();
     return key;
+}
+
+void WindowsConsole::repaintIfResized(const Screen& screen)
+{
+    if (!outputIsConsole_) {
+        return;
+    }
+    bool resized = false;
+    {
+        const ConsoleGuard::Hold hold(guard_);
+        if (guard_.restored()) {
+            return;
+        }
+        const SMALL_RECT window = readWindow();
+        resized = width(window) != width(window_) || height(window) != height(window_);
+    }
+    if (resized) {
+        show(screen);
+    }
 }
 
 void WindowsConsole::readConsoleEvents(const Screen& screen)

@@ -46,6 +46,7 @@ private:
     void clearWindow();
     void placeCursor(const Screen& screen, int rows);
     void send(std::string_view bytes);
+    void repaintIfResized(const Screen& screen);
     void readConsoleEvents(const Screen& screen);
     [[nodiscard]] Key readByteKey();
     [[nodiscard]] bool fillInput(int timeoutMs);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,26 @@ TEST_F(WindowsConsoleTest, WindowSizeEventPaintsTheScreenAgain)
     pushInput({resizeRecord(kBufferColumns, kBufferRows), keyRecord(true, 'A', L'a')});
     EXPECT_EQ(console.readKey(screen), U'a');
     expectShows(screen, 0, 0);
+}
+
+TEST_F(WindowsConsoleTest, WindowResizedWithoutAnEventIsPaintedAgainWhileWaitingForAKey)
+{
+    WindowsConsole console(in_, out_);
+    const Screen screen = colourfulScreen();
+    console.show(screen);
+    SMALL_RECT larger{0, 0, 89, 29};
+    ASSERT_TRUE(::SetConsoleWindowInfo(out_, TRUE, &larger));
+    ::FlushConsoleInputBuffer(in_);  // whatever event the change made: only the waiting may see it
+    putCell(3, 3, L'!', 0x4F);
+    putCell(85, 27, L'!', 0x4F);
+    std::thread typist([this] {
+        std::this_thread::sleep_for(800ms);
+        pushInput({keyRecord(true, 'A', L'a')});
+    });
+    EXPECT_EQ(console.readKey(screen), U'a');
+    typist.join();
+    expectShows(screen, 0, 0);
+    EXPECT_EQ(charAt(85, 27), unsigned{' '}) << "the larger window is cleared around the screen";
 }
 
 TEST_F(WindowsConsoleTest, ToneStandsForItsWholeLength)
