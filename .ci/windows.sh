@@ -128,5 +128,9 @@ native=build/wine-e2e
 cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DENCOUNTERS_TESTS=ON -DENCOUNTERS_WERROR=ON \
   -DENCOUNTERS_WINDOWS_BUILD="$PWD/$build" >/dev/null
 cmake --build "$native" --target encounters_wine_e2e_tests -j 4
-# One at a time: each starts Wine and tmux, and timing under load is not what they test.
-ctest --test-dir "$native" -L wine --output-on-failure
+# One at a time: each starts Wine and tmux, and timing under load is not
+# what they test. A failed test runs up to twice more: Wine 8's console now and
+# then takes no input at all for the first seconds after it starts (seen
+# with a bare ReadConsoleInputW loop too, a few seconds after a run with no
+# console); a program that loses keys fails every time.
+ctest --test-dir "$native" -L wine --output-on-failure --repeat until-pass:3
