@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows build, cross-built and tested on this machine: encounters.exe
 # and the unit tests built with MinGW-w64 (the windows preset), the unit
-# tests run under Wine, the program checked to need no DLL beyond Windows'
-# own, its zip made and checked, and the end-to-end tests of encounters.exe
-# under Wine in tmux, built natively beside a POSIX build. Exits non-zero on
+# tests run under Wine, again with undefined behaviour trapping, the program
+# checked to need no DLL beyond Windows' own, its zip made and checked, and
+# the end-to-end tests of encounters.exe under Wine in tmux, built natively
+# beside a POSIX build. Exits non-zero on
 # the first fault. Run from anywhere:
 #
 #   .ci/windows.sh
@@ -81,6 +82,19 @@ exe=$build/encounters.exe
 step="unit tests under Wine"
 echo "== Unit and screen tests under Wine"
 ctest --preset windows
+
+step="unit tests with UndefinedBehaviorSanitizer"
+# MinGW-w64 has no sanitizer run-times: undefined behaviour traps instead,
+# which ends the test program and fails the run. AddressSanitizer has no
+# such form; the POSIX build runs it over every platform-neutral part.
+echo "== Unit tests with undefined behaviour trapping, Debug, under Wine"
+ubsan=build/windows-ubsan
+cmake -S . -B "$ubsan" --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Debug -DENCOUNTERS_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=undefined -fsanitize-undefined-trap-on-error" >/dev/null
+cmake --build "$ubsan" --target encounters_tests -j 4
+ENCOUNTERS_CONSOLE_TESTS=required cmake/wine-run.sh "$ubsan/tests/encounters_tests.exe" >"$ubsan/tests.log" 2>&1 ||
+  { tail -n 40 "$ubsan/tests.log"; fail "the unit tests failed with undefined behaviour trapping"; }
+tail -n 1 "$ubsan/tests.log"
 
 step="no DLL beyond Windows' own"
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | LC_ALL=C sort -f)

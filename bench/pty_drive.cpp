@@ -257,7 +257,8 @@ int utf8Length(char32_t ch)
 // What a frame from `before` to `after` costs at most: each changed cell's
 // character; the shortest cursor position before each run of changed cells
 // the cursor is not already at; a colour change wherever a changed cell's
-// colours differ from those set before it; and the move to the final cursor.
+// colours differ from those set before it (with the 22 or 25 that a normal
+// colour after a bright one carries); and the move to the final cursor.
 std::size_t frameBudget(const Grid& before, const Grid& after)
 {
     std::size_t bytes = 0;
@@ -281,10 +282,15 @@ std::size_t frameBudget(const Grid& before, const Grid& after)
             const bool foregroundChanges = cell.foreground != foreground;
             const bool backgroundChanges = cell.background != background;
             if (foregroundChanges || backgroundChanges) {
+                // A normal colour after a bright one carries a 22 or 25 for
+                // the Linux console: part of the same colour change.
+                const bool endsBold = foregroundChanges && foreground >= 90 && cell.foreground < 90;
+                const bool endsBlink = backgroundChanges && background >= 100 && cell.background < 100;
                 bytes +=
                     static_cast<std::size_t>(3 + (foregroundChanges ? decimalLength(cell.foreground) : 0) +
                                              (backgroundChanges ? decimalLength(cell.background) : 0) +
-                                             (foregroundChanges && backgroundChanges ? 1 : 0));
+                                             (foregroundChanges && backgroundChanges ? 1 : 0) +
+                                             (endsBold ? 3 : 0) + (endsBlink ? 3 : 0));
             }
             foreground = cell.foreground;
             background = cell.background;

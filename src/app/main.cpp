@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <exception>
+#include <span>
 #include <string>
 
+#include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/open_display.hpp"
@@ -15,13 +17,16 @@ int fail(const char* why)
     return 1;
 }
 
-}  // namespace
+// The help or the version on standard output; 1 when it cannot be written.
+int answer(const std::string& text)
+{
+    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+        return fail("the standard output cannot be written");
+    }
+    return 0;
+}
 
-// Exit status: 0 after the exit screen; 1 when the keys run out (end of
-// input), the output closes, or anything else stops the program; a signal
-// that ends it (SIGHUP, SIGINT, SIGQUIT, SIGTERM) is raised again after the
-// terminal is restored, so a shell sees 128 + its number.
-int main()
+int run()
 {
     int status = 1;
     std::string failure;  // a copy: the exception is gone once it is caught
@@ -43,4 +48,31 @@ int main()
         return fail(failure.c_str());
     }
     return status;
+}
+
+}  // namespace
+
+// Exit status: 0 after the exit screen, or after --help or --version; 2 for
+// an argument not understood; 1 when the keys run out (end of input), the
+// output closes, the terminal cannot show the screen, or anything else stops
+// the program; a signal that ends it (SIGHUP, SIGINT, SIGQUIT, SIGTERM) is
+// raised again after the terminal is restored, so a shell sees 128 + its
+// number.
+int main(int argc, char** argv)
+{
+    const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
+                                                 static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    const CommandLine line = parseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        return answer(usageText());
+    case CommandLine::Action::Version:
+        return answer(versionText());
+    case CommandLine::Action::Refuse:
+        std::fputs(refusalText(line.notUnderstood).c_str(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return run();
 }

@@ -1,5 +1,7 @@
 #include "console/frame_painter.hpp"
 
+#include <algorithm>
+
 #include "text/decimal.hpp"
 #include "text/utf8.hpp"
 
@@ -18,6 +20,11 @@ int ansiBackground(Colour colour)
 {
     const int pc = static_cast<int>(colour);
     return (pc < 8 ? 40 : 100) + kAnsiOfPc[pc % 8];
+}
+
+bool isBright(Colour colour)
+{
+    return static_cast<int>(colour) >= 8;
 }
 
 int decimalLength(int number)
@@ -58,6 +65,10 @@ void FramePainter::appendCursorMove(int column, int row, std::string& out)
     cursorRow_ = row;
 }
 
+// The Linux console takes a bright colour as bold (foreground) or blink
+// (background) plus the colour, and a later normal colour keeps the bold or
+// blink: a normal colour after a bright one also sends 22 or 25 to end it.
+// xterm-like terminals show the colour alone either way.
 void FramePainter::appendColours(Colour foreground, Colour background, std::string& out)
 {
     const bool foregroundChanges = !coloursKnown_ || foreground != shownForeground_;
@@ -67,12 +78,18 @@ void FramePainter::appendColours(Colour foreground, Colour background, std::stri
     }
     out += "\x1b[";
     if (foregroundChanges) {
+        if (coloursKnown_ && isBright(shownForeground_) && !isBright(foreground)) {
+            out += "22;";
+        }
         appendDecimal(out, ansiForeground(foreground));
     }
     if (foregroundChanges && backgroundChanges) {
         out += ';';
     }
     if (backgroundChanges) {
+        if (coloursKnown_ && isBright(shownBackground_) && !isBright(background)) {
+            out += "25;";
+        }
         appendDecimal(out, ansiBackground(background));
     }
     out += 'm';
@@ -98,7 +115,7 @@ bool FramePainter::needsSending(const Cell& wanted, const Cell& shown, bool unde
 // cheaper to send again than a cursor move over them. Sent again in the
 // colours in force they must still look as they do, and the cell under the
 // cursor must keep its foreground.
-bool FramePainter::resendGap(const Screen& screen, int column, int row) const
+bool FramePainter::resendGap(int column, int row) const
 {
     if (row != cursorRow_ || cursorColumn_ < 1 || cursorColumn_ >= column || !coloursKnown_) {
         return false;
@@ -106,7 +123,7 @@ bool FramePainter::resendGap(const Screen& screen, int column, int row) const
     int bytes = 0;
     for (int gap = cursorColumn_; gap < column; ++gap) {
         const Cell& cell = front(gap, row);
-        const bool underCursor = gap == screen.cursorColumn() && row == screen.cursorRow();
+        const bool underCursor = gap == cursorOnColumn_ && row == cursorOnRow_;
         const bool foregroundShows = cell.ch != U' ' || underCursor;
         if (cell.background != shownBackground_ || (foregroundShows && cell.foreground != shownForeground_)) {
             return false;
@@ -117,9 +134,9 @@ bool FramePainter::resendGap(const Screen& screen, int column, int row) const
 }
 
 // Brings the terminal's cursor to the cell to send at column, row.
-void FramePainter::moveTo(const Screen& screen, int column, int row, std::string& out)
+void FramePainter::moveTo(int column, int row, std::string& out)
 {
-    if (resendGap(screen, column, row)) {
+    if (resendGap(column, row)) {
         for (; cursorColumn_ < column; ++cursorColumn_) {
             Cell& cell = front(cursorColumn_, row);
             appendUtf8(out, cell.ch);
@@ -140,26 +157,37 @@ void FramePainter::send(const Cell& cell, bool underCursor, std::string& out)
     ++cursorColumn_;
 }
 
-void FramePainter::paint(const Screen& screen, std::string& out)
+void FramePainter::paint(const Screen& screen, WindowFit fit, std::string& out)
 {
+    const int rows = std::clamp(fit.rows, 1, Screen::kRows);
+    if (rows != frontRows_) {
+        frontValid_ = false;  // rows the window did not show before are unknown
+    }
     if (!frontValid_) {
         // Start from a known terminal: everything cleared in its own colours.
         out += "\x1b[0m\x1b[2J";
-        coloursKnown_ = false;
+        // Without colours every cell is sent in the terminal's own colours,
+        // which stand for grey on black and are never changed.
+        coloursKnown_ = !colours_;
+        shownForeground_ = Colour::LightGrey;
+        shownBackground_ = Colour::Black;
         cursorColumn_ = 0;
         cursorRow_ = 0;
     }
-    for (int row = 1; row <= Screen::kRows; ++row) {
+    cursorOnColumn_ = screen.cursorColumn();
+    cursorOnRow_ = std::clamp(fit.cursorRow, 1, rows);
+    for (int row = 1; row <= rows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& cell = screen.at(column, row);
-            const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
+            const Cell& cell = colours_ ? screen.at(column, row) : Cell{screen.at(column, row).ch};
+            const bool underCursor = column == cursorOnColumn_ && row == cursorOnRow_;
             if (!needsSending(cell, front(column, row), underCursor)) {
                 continue;
             }
-            moveTo(screen, column, row, out);
+            moveTo(column, row, out);
             send(cell, underCursor, out);
         }
     }
-    appendCursorMove(screen.cursorColumn(), screen.cursorRow(), out);
+    appendCursorMove(cursorOnColumn_, cursorOnRow_, out);
     frontValid_ = true;
+    frontRows_ = rows;
 }

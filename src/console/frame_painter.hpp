@@ -5,6 +5,7 @@
 
 #include "console/colour.hpp"
 #include "console/screen.hpp"
+#include "console/window_fit.hpp"
 
 // Turns the screen model into the escape sequences that bring a terminal up
 // to date: it remembers what the terminal shows and appends only the cells
@@ -17,17 +18,29 @@
 // alone is left as it is, and blanks are sent in whatever foreground is set.
 // The cell under the cursor is the exception: some terminals draw the cursor
 // in that cell's foreground, so it is always brought up to date exactly.
+//
+// A normal colour that follows a bright one also sends SGR 22 (foreground)
+// or 25 (background), for the Linux console, which shows a bright colour as
+// bold or blink plus the colour and keeps them until told otherwise.
 class FramePainter {
 public:
-    // Appends the bytes that make the terminal show screen.
-    void paint(const Screen& screen, std::string& out);
+    // Without colours, every cell is sent in the terminal's own colours and
+    // no colour is ever set; what differs in colour alone is not sent.
+    explicit FramePainter(bool colours = true) : colours_(colours) {}
+
+    // Appends the bytes that make an 80 x 25 terminal show screen.
+    void paint(const Screen& screen, std::string& out) { paint(screen, fitWindow(screen, {}), out); }
+    // Appends the bytes that make a window show the screen's first fit.rows
+    // rows, with the cursor on fit.cursorRow. Rows below are neither sent nor
+    // moved to, so the window never scrolls.
+    void paint(const Screen& screen, WindowFit fit, std::string& out);
     // Forgets what the terminal shows: the next frame clears it and sends every cell.
     void invalidate() { frontValid_ = false; }
 
 private:
     [[nodiscard]] bool needsSending(const Cell& wanted, const Cell& shown, bool underCursor) const;
-    [[nodiscard]] bool resendGap(const Screen& screen, int column, int row) const;
-    void moveTo(const Screen& screen, int column, int row, std::string& out);
+    [[nodiscard]] bool resendGap(int column, int row) const;
+    void moveTo(int column, int row, std::string& out);
     void send(const Cell& cell, bool underCursor, std::string& out);
     void appendCursorMove(int column, int row, std::string& out);
     void appendColours(Colour foreground, Colour background, std::string& out);
@@ -39,7 +52,11 @@ private:
     }
 
     std::array<Cell, Screen::kColumns * Screen::kRows> front_{};  // what the terminal shows
+    bool colours_;
     bool frontValid_ = false;
+    int frontRows_ = 0;       // the rows the terminal shows of the screen
+    int cursorOnColumn_ = 0;  // where this frame leaves the cursor
+    int cursorOnRow_ = 0;
     int cursorColumn_ = 0;  // where the terminal's cursor is, 0 when unknown
     int cursorRow_ = 0;
     Colour shownForeground_ = Colour::LightGrey;

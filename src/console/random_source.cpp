@@ -1,7 +1,5 @@
 #include "console/random_source.hpp"
 
-#include <chrono>
-
 namespace {
 
 constexpr std::uint64_t rotl(std::uint64_t x, int k)
@@ -18,13 +16,6 @@ std::uint64_t splitmix64(std::uint64_t& x)
 }
 
 }  // namespace
-
-void Xoshiro256Random::seedFromClock()
-{
-    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
-    seed64(static_cast<std::uint64_t>(wall) ^ rotl(static_cast<std::uint64_t>(steady), 32));
-}
 
 void Xoshiro256Random::seed64(std::uint64_t seed)
 {

@@ -22,7 +22,8 @@ class Xoshiro256Random final : public RandomSource {
 public:
     explicit Xoshiro256Random(std::uint64_t seed = 0) { seed64(seed); }
 
-    // Seeds from the wall clock and the monotonic clock, so two runs differ.
+    // Seeds from the wall clock and the monotonic clock, so two runs differ
+    // (in a browser, from its clock and its random numbers).
     void seedFromClock();
     void seed64(std::uint64_t seed);
     std::uint64_t next();

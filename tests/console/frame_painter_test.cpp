@@ -1,5 +1,6 @@
 #include "console/frame_painter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "console/console.hpp"
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
+#include "support/terminal_model.hpp"
 
 namespace {
 
@@ -34,179 +36,6 @@ int backgroundCode(Colour colour)
     return foregroundCode(colour) + 10;
 }
 
-// A tiny terminal that understands only what the painter may send: CUP, SGR
-// colours and reset, ED 2 and printable UTF-8. Anything else, a position off
-// the screen, or a character written past column 80 (which would leave the
-// painter at the mercy of the terminal's wrapping) fails the test. Cells the
-// painter never wrote hold values no screen has, so they cannot pass.
-class TinyTerminal {
-public:
-    struct Cell {
-        char32_t ch;
-        int foreground;  // SGR code; -1 for the terminal's own colour
-        int background;
-        friend bool operator==(const Cell&, const Cell&) = default;
-    };
-
-    // A terminal showing leftovers of whatever ran before.
-    explicit TinyTerminal(unsigned seed)
-    {
-        std::mt19937 random(seed);
-        for (Cell& cell : cells_) {
-            cell = {static_cast<char32_t>(U'!' + random() % 90), static_cast<int>(30 + random() % 8),
-                    static_cast<int>(40 + random() % 8)};
-        }
-        column_ = static_cast<int>(1 + random() % 80);
-        row_ = static_cast<int>(1 + random() % 25);
-        foreground_ = static_cast<int>(90 + random() % 8);
-        background_ = static_cast<int>(100 + random() % 8);
-    }
-
-    void feed(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            if (bytes.front() == '\x1b') {
-                bytes.remove_prefix(1);
-                control(bytes);
-            } else if (static_cast<unsigned char>(bytes.front()) < 0x20U) {
-                ADD_FAILURE() << "control byte " << static_cast<int>(bytes.front());
-                bytes.remove_prefix(1);
-            } else {
-                print(takeUtf8(bytes));
-            }
-        }
-    }
-
-    // Whether the terminal shows the screen, cursor included. A blank shows
-    // only its background, so its foreground may be any, except under the
-    // cursor, which some terminals draw in the cell's foreground.
-    [[nodiscard]] testing::AssertionResult shows(const Screen& screen) const
-    {
-        for (int row = 1; row <= Screen::kRows; ++row) {
-            for (int column = 1; column <= Screen::kColumns; ++column) {
-                const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
-                if (!looksLike(at(column, row), screen.at(column, row), underCursor)) {
-                    return testing::AssertionFailure()
-                           << "cell " << column << "," << row << " shows " << describe(at(column, row))
-                           << ", wanted " << describe(wanted(screen.at(column, row)));
-                }
-            }
-        }
-        if (column_ != screen.cursorColumn() || row_ != screen.cursorRow()) {
-            return testing::AssertionFailure() << "cursor at " << column_ << "," << row_ << ", wanted "
-                                               << screen.cursorColumn() << "," << screen.cursorRow();
-        }
-        return testing::AssertionSuccess();
-    }
-
-    static Cell wanted(const ::Cell& cell)
-    {
-        return {cell.ch, foregroundCode(cell.foreground), backgroundCode(cell.background)};
-    }
-
-    static bool looksLike(const Cell& shown, const ::Cell& cell, bool underCursor)
-    {
-        const Cell want = wanted(cell);
-        if (want.ch == U' ' && !underCursor) {
-            return shown.ch == U' ' && shown.background == want.background;
-        }
-        return shown == want;
-    }
-
-    static std::string describe(const Cell& cell)
-    {
-        return "U+" + std::to_string(cell.ch) + " in " + std::to_string(cell.foreground) + "/" +
-               std::to_string(cell.background);
-    }
-
-    [[nodiscard]] const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
-    [[nodiscard]] int column() const { return column_; }
-    [[nodiscard]] int row() const { return row_; }
-    [[nodiscard]] int foreground() const { return foreground_; }
-    [[nodiscard]] int background() const { return background_; }
-
-private:
-    static int index(int column, int row) { return (row - 1) * Screen::kColumns + (column - 1); }
-
-    void control(std::string_view& bytes)
-    {
-        if (bytes.empty() || bytes.front() != '[') {
-            ADD_FAILURE() << "an escape that is not a control sequence";
-            return;
-        }
-        bytes.remove_prefix(1);
-        std::vector<int> params{0};
-        while (!bytes.empty() &&
-               (std::isdigit(static_cast<unsigned char>(bytes.front())) || bytes.front() == ';')) {
-            if (bytes.front() == ';') {
-                params.push_back(0);
-            } else {
-                params.back() = params.back() * 10 + (bytes.front() - '0');
-            }
-            bytes.remove_prefix(1);
-        }
-        if (bytes.empty()) {
-            ADD_FAILURE() << "a control sequence cut short";
-            return;
-        }
-        const char final = bytes.front();
-        bytes.remove_prefix(1);
-        if (final == 'H') {
-            moveCursor(params);
-        } else if (final == 'm') {
-            setColours(params);
-        } else if (final == 'J' && params == std::vector<int>{2}) {
-            cells_.fill(Cell{0, -1, -1});
-        } else {
-            ADD_FAILURE() << "a control sequence ending in " << final;
-        }
-    }
-
-    void moveCursor(const std::vector<int>& params)
-    {
-        const int row = params[0] == 0 ? 1 : params[0];
-        const int column = params.size() < 2 || params[1] == 0 ? 1 : params[1];
-        if (params.size() > 2 || row > Screen::kRows || column > Screen::kColumns) {
-            ADD_FAILURE() << "cursor moved off the screen";
-            return;
-        }
-        row_ = row;
-        column_ = column;
-    }
-
-    void setColours(const std::vector<int>& params)
-    {
-        for (const int code : params) {
-            if (code == 0) {
-                foreground_ = -1;
-                background_ = -1;
-            } else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) {
-                foreground_ = code;
-            } else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) {
-                background_ = code;
-            } else {
-                ADD_FAILURE() << "SGR " << code;
-            }
-        }
-    }
-
-    void print(char32_t ch)
-    {
-        if (column_ > Screen::kColumns) {
-            ADD_FAILURE() << "a character written past column 80 of row " << row_;
-            return;
-        }
-        cells_[index(column_, row_)] = {ch, foreground_, background_};
-        ++column_;
-    }
-
-    std::array<Cell, Screen::kColumns * Screen::kRows> cells_{};
-    int column_ = 1;
-    int row_ = 1;
-    int foreground_ = -1;
-    int background_ = -1;
-};
-
 int decimalLength(int number)
 {
     return number >= 100 ? 3 : number >= 10 ? 2 : 1;
@@ -215,36 +44,46 @@ int decimalLength(int number)
 // What a frame may cost at most: the character of every cell that does not
 // look as wanted, the shortest cursor position before each run of such cells
 // that the cursor is not already at, and a colour change wherever a cell's
-// visible colours differ from those set before it; then the move to the
-// screen's cursor.
-std::size_t frameBudget(const TinyTerminal& shown, const Screen& screen)
+// visible colours differ from those set before it (a normal colour after a
+// bright one with its 22 or 25, which belong to that change); then the move
+// to the screen's cursor.
+std::size_t frameBudget(const TerminalModel& shown, const Screen& screen)
 {
     std::size_t bytes = 0;
     int cursorColumn = shown.column();
     int cursorRow = shown.row();
-    int foreground = shown.foreground();
+    int foreground = shown.foreground();  // PC colours; below 0 when not one of them
     int background = shown.background();
     const auto move = [&](int column, int row) {
         if (column != cursorColumn || row != cursorRow) {
             bytes += 3 + (row == 1 ? 0 : decimalLength(row)) + (column == 1 ? 0 : 1 + decimalLength(column));
         }
     };
+    const auto change = [](int from, int to, int code) {
+        const bool brightToNormal = from >= 8 && to < 8;
+        return static_cast<std::size_t>(decimalLength(code) + (brightToNormal ? 3 : 0));
+    };
     for (int row = 1; row <= Screen::kRows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const ::Cell& cell = screen.at(column, row);
             const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
-            if (TinyTerminal::looksLike(shown.at(column, row), cell, underCursor)) {
+            if (TerminalModel::looksLike(shown.at(column, row), cell, underCursor)) {
                 continue;
             }
             move(column, row);
             const bool foregroundShows = cell.ch != U' ' || underCursor || foreground < 0;
-            const int wantForeground = foregroundShows ? foregroundCode(cell.foreground) : foreground;
-            const int wantBackground = backgroundCode(cell.background);
+            const int wantForeground = foregroundShows ? static_cast<int>(cell.foreground) : foreground;
+            const int wantBackground = static_cast<int>(cell.background);
             const bool foregroundChanges = wantForeground != foreground;
             const bool backgroundChanges = wantBackground != background;
             if (foregroundChanges || backgroundChanges) {
-                bytes += 3 + (foregroundChanges ? decimalLength(wantForeground) : 0) +
-                         (backgroundChanges ? decimalLength(wantBackground) : 0) +
+                bytes += 2 + 1 +
+                         (foregroundChanges ? change(foreground, wantForeground,
+                                                     foregroundCode(static_cast<Colour>(wantForeground)))
+                                            : 0) +
+                         (backgroundChanges ? change(background, wantBackground,
+                                                     backgroundCode(static_cast<Colour>(wantBackground)))
+                                            : 0) +
                          (foregroundChanges && backgroundChanges ? 1 : 0);
             }
             foreground = wantForeground;
@@ -404,28 +243,31 @@ class FramePainterPairs : public ::testing::TestWithParam<FramePair> {};
 TEST_P(FramePainterPairs, PaintsOnlyWhatChanged)
 {
     const FramePair& pair = GetParam();
-    TinyTerminal terminal(static_cast<unsigned>(pair.name.size()));
-    FramePainter painter;
-    std::string frame;
-    if (pair.before) {
-        painter.paint(*pair.before, frame);
-        terminal.feed(frame);
-        ASSERT_TRUE(terminal.shows(*pair.before));
+    for (const SgrRules rules : {SgrRules::Xterm, SgrRules::LinuxConsole}) {
+        SCOPED_TRACE(rules == SgrRules::Xterm ? "xterm" : "Linux console");
+        TerminalModel terminal(static_cast<unsigned>(pair.name.size()), rules);
+        FramePainter painter;
+        std::string frame;
+        if (pair.before) {
+            painter.paint(*pair.before, frame);
+            terminal.feed(frame);
+            ASSERT_TRUE(terminal.shows(*pair.before));
+            frame.clear();
+            painter.paint(*pair.before, frame);
+            EXPECT_EQ(frame, "") << "the same screen painted twice";
+        }
+        const std::size_t budget = frameBudget(terminal, pair.after);
         frame.clear();
-        painter.paint(*pair.before, frame);
+        painter.paint(pair.after, frame);
+        terminal.feed(frame);
+        EXPECT_TRUE(terminal.shows(pair.after));
+        if (pair.before) {
+            EXPECT_LE(frame.size(), budget) << "more than the changed cells, their moves and colours";
+        }
+        frame.clear();
+        painter.paint(pair.after, frame);
         EXPECT_EQ(frame, "") << "the same screen painted twice";
     }
-    const std::size_t budget = frameBudget(terminal, pair.after);
-    frame.clear();
-    painter.paint(pair.after, frame);
-    terminal.feed(frame);
-    EXPECT_TRUE(terminal.shows(pair.after));
-    if (pair.before) {
-        EXPECT_LE(frame.size(), budget) << "more than the changed cells, their moves and colours";
-    }
-    frame.clear();
-    painter.paint(pair.after, frame);
-    EXPECT_EQ(frame, "") << "the same screen painted twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FramePainterPairs, ::testing::ValuesIn(framePairs()),
@@ -471,9 +313,142 @@ TEST(FramePainter, AfterInvalidateClearsAndSendsEveryCell)
     frame.clear();
     painter.paint(screen, frame);
     EXPECT_EQ(frame.rfind("\x1b[0m\x1b[2J", 0), 0U) << "starts from a cleared terminal";
-    TinyTerminal terminal(99);
+    TerminalModel terminal(99);
     terminal.feed(frame);
     EXPECT_TRUE(terminal.shows(screen)) << "a terminal in any state";
+}
+
+// A window one row short: the frame fills its 24 rows and never moves to
+// row 25, not even for the cursor, which waits on row 24; once the window
+// has its 25 rows again, row 25 is sent too.
+TEST(FramePainter, PaintsTheRowsAShortWindowHasAndNoMore)
+{
+    const Screen first = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 24, "last row of the window", Colour::LightRed);
+        s.moveCursor(5, 25);
+    });
+    const WindowFit fit = fitWindow(first, {80, 24});
+    ASSERT_EQ(fit.rows, 24);
+    FramePainter painter;
+    std::string frame;
+    painter.paint(first, fit, frame);
+    TerminalModel window(5, SgrRules::Xterm, 24);
+    window.feed(frame);
+    EXPECT_TRUE(window.shows(first));
+
+    const Screen second = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 24, "changed", Colour::Green);
+        s.moveCursor(80, 25);
+    });
+    frame.clear();
+    painter.paint(second, fitWindow(second, {80, 24}), frame);
+    window.feed(frame);
+    EXPECT_TRUE(window.shows(second));
+    frame.clear();
+    painter.paint(second, fitWindow(second, {80, 24}), frame);
+    EXPECT_EQ(frame, "") << "the same screen painted twice";
+
+    const Screen third = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 25, "row 25", Colour::White, Colour::Red);
+        s.moveCursor(1, 1);
+    });
+    frame.clear();
+    painter.paint(third, fitWindow(third, {80, 25}), frame);
+    TerminalModel full(6);
+    full.feed(frame);
+    EXPECT_TRUE(full.shows(third)) << "every row, the 25th too";
+}
+
+// The frames of a walk through the program, replayed on the Linux console and
+// on xterm: every cell shows the same colours on both, the screen's own.
+TEST(FramePainter, TheLinuxConsoleAndXtermShowTheSameColoursInEveryCell)
+{
+    TerminalModel xterm(11, SgrRules::Xterm);
+    TerminalModel linuxConsole(11, SgrRules::LinuxConsole);
+    FramePainter painter;
+    int frameNumber = 0;
+    for (const Screen& screen : walkScreens()) {
+        SCOPED_TRACE("frame " + std::to_string(++frameNumber));
+        std::string frame;
+        painter.paint(screen, frame);
+        xterm.feed(frame);
+        linuxConsole.feed(frame);
+        ASSERT_TRUE(xterm.shows(screen));
+        ASSERT_TRUE(linuxConsole.shows(screen));
+        for (int row = 1; row <= Screen::kRows; ++row) {
+            for (int column = 1; column <= Screen::kColumns; ++column) {
+                ASSERT_EQ(linuxConsole.at(column, row), xterm.at(column, row)) << column << "," << row;
+            }
+        }
+    }
+}
+
+// A normal colour after a bright one ends the Linux console's bold (22) or
+// blink (25) in the same colour change; after a normal one it needs neither.
+TEST(FramePainter, ANormalColourAfterABrightOneEndsBoldOrBlink)
+{
+    FramePainter painter;
+    std::string frame;
+    painter.paint(Screen{}, frame);
+    frame.clear();
+    painter.paint(drawn([](Screen& s) {
+                      writeAt(s, 1, 1, "Y", Colour::Yellow, Colour::LightRed);
+                      writeAt(s, 2, 1, "B", Colour::Blue, Colour::Red);
+                      writeAt(s, 3, 1, "G", Colour::Green, Colour::Red);
+                      writeAt(s, 4, 1, "W", Colour::White, Colour::Red);
+                      writeAt(s, 5, 1, "C", Colour::Cyan, Colour::Red);
+                      s.moveCursor(1, 2);
+                  }),
+                  frame);
+    EXPECT_EQ(frame, "\x1b[93;101mY\x1b[22;34;25;41mB\x1b[32mG\x1b[97mW\x1b[22;36mC\x1b[2H");
+}
+
+// The model's own rules, as a Linux virtual console shows them: 93 then 34
+// leaves the blue bright; 22;34 is plain blue.
+TEST(TerminalModel, TheLinuxConsoleKeepsBoldThroughANormalColour)
+{
+    for (const SgrRules rules : {SgrRules::Xterm, SgrRules::LinuxConsole}) {
+        TerminalModel terminal(3, rules);
+        terminal.feed("\x1b[0m\x1b[2J\x1b[H\x1b[93mY\x1b[34mB\x1b[22;34mC\x1b[104;41mR\x1b[25;41mS");
+        const bool linux = rules == SgrRules::LinuxConsole;
+        EXPECT_EQ(terminal.at(1, 1).foreground, static_cast<int>(Colour::Yellow));
+        EXPECT_EQ(terminal.at(2, 1).foreground, static_cast<int>(linux ? Colour::LightBlue : Colour::Blue));
+        EXPECT_EQ(terminal.at(3, 1).foreground, static_cast<int>(Colour::Blue));
+        EXPECT_EQ(terminal.at(4, 1).background, static_cast<int>(linux ? Colour::LightRed : Colour::Red));
+        EXPECT_EQ(terminal.at(5, 1).background, static_cast<int>(Colour::Red));
+    }
+}
+
+// Without colours: the characters and the cursor as ever, in the terminal's
+// own colours; a change of colour alone sends nothing.
+TEST(FramePainter, WithoutColoursSetsNoColourAndSendsNoColourChange)
+{
+    const Screen coloured = drawn([](Screen& s) {
+        writeAt(s, 1, 1, "Commands", Colour::Yellow, Colour::Blue);
+        writeAt(s, 1, 3, "a » Eryn Vorn", Colour::Blue);
+        s.moveCursor(5, 4);
+    });
+    FramePainter painter(false);
+    std::string frame;
+    painter.paint(coloured, frame);
+    ASSERT_EQ(frame.rfind("\x1b[0m\x1b[2J\x1b[HCommands", 0), 0U) << frame;
+    for (auto at = frame.find("\x1b[", 1); at != std::string::npos; at = frame.find("\x1b[", at + 1)) {
+        const auto final = frame.find_first_not_of("0123456789;", at + 2);
+        EXPECT_NE(frame[final], 'm') << "a colour set after the reset, at byte " << at;
+    }
+    EXPECT_NE(frame.find("\x1b[3Ha » Eryn Vorn"), std::string::npos);
+    EXPECT_TRUE(frame.ends_with("\x1b[4;5H"));
+    frame.clear();
+    painter.paint(drawn([](Screen& s) {
+                      writeAt(s, 1, 1, "Commands", Colour::LightRed, Colour::Black);
+                      writeAt(s, 1, 3, "a » Eryn Vorn", Colour::White, Colour::Green);
+                      s.moveCursor(5, 4);
+                  }),
+                  frame);
+    EXPECT_EQ(frame, "");
 }
 
 }  // namespace

@@ -130,6 +130,8 @@ const std::vector<Form>& ruledOutForms()
         form("Uruk-Hai is written with a capital H", R"(\bUruk-hai\b)", false),
         form("spelling is American: armor, colored, behavior",
              R"(\w*(armour|colour|behaviour|honour|favour)\w*)"),
+        form("spelling is American: paralyze, defense, center, rumor, neighbor",
+             R"(\b(paralys(e|es|ed|ing)|defence|offence|centres?|rumours?|neighbours?\w*)\b)"),
         form("spelling keeps grey", R"(\bgray\b)"),
     };
     return kForms;
@@ -206,6 +208,20 @@ TEST(ContentStyle, NoAuthoredLineUsesARuledOutForm)
     }
 }
 
+// A line of 80 cells fills its row, and the line end after it leaves an empty
+// row that the entry's shape does not have. Across all letter groups only
+// Green Asp's fever line is meant to do that; every other line stays within 79.
+TEST(ContentStyle, OnlyGreenAspHasALineThatFillsItsRow)
+{
+    std::vector<std::string> fullRows;
+    for (const EntryLine& line : noteLines()) {
+        if (cellCount(line.text) >= 80) {
+            fullRows.emplace_back(line.key);
+        }
+    }
+    EXPECT_EQ(fullRows, std::vector<std::string>{"Green Asp"});
+}
+
 // The exemptions stay exact: each names a line the catalogue still holds and
 // that still has a ruled-out form, so none outlives the line it was made for.
 TEST(ContentStyle, EveryExemptedLineIsInTheCatalogueAndNeedsItsExemption)
@@ -279,6 +295,10 @@ const Sample kSamples[] = {
     {"Leather armour, coloured cloth.", true},
     {"Odd behaviour.", true},
     {"Leather armor, colored cloth, odd behavior.", false},
+    {"Its bite paralyses for 1-10 hours.", true},
+    {"A rumour from the centre of town; the neighbours' defence.", true},
+    {"Its bite paralyzes; failed resistance means paralysis.", false},
+    {"A rumor from the center of town; the neighbors' defense.", false},
     {"A gray wolf.", true},
     {"A grey wolf.", false},
 };

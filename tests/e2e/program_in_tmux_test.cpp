@@ -310,10 +310,10 @@ TEST(ProgramInTmux, ASmallWindowShowsANoticeAndTheScreenComesBack)
     ASSERT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
 
     tmux.resize(60, 20);
-    EXPECT_TRUE(tmux.waitUntilText({"Window too small: 60 x 20.", "This program needs 80 x 25.",
-                                    "Please make the window 20 columns wider and 5 rows taller."}));
+    EXPECT_TRUE(tmux.waitUntilText({"This program needs 80 x 24.", "The window is 60 x 20.",
+                                    "Please make the window 20 columns wider and 4 rows taller."}));
     tmux.resize(80, 24);
-    EXPECT_TRUE(tmux.waitUntilText({"Window too small: 80 x 24.", "Please make the window 1 row taller."}));
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c'), 1, 24)) << "row 25 is blank: 24 rows show it all";
     tmux.resize(80, 25);
     EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
 
@@ -328,9 +328,14 @@ TEST(ProgramInTmux, ASmallWindowShowsANoticeAndTheScreenComesBack)
         }
     }
 
-    // A key typed while the notice is up is not lost.
+    // A key typed while the notice is up does nothing: the screen comes back
+    // as it was, and takes keys again.
     tmux.resize(60, 20);
-    ASSERT_TRUE(tmux.waitUntilText({"Window too small: 60 x 20."}));
+    ASSERT_TRUE(tmux.waitUntilText({"The window is 60 x 20."}));
     tmux.sendKeys({"0"});
+    tmux.resize(80, 25);
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c'))) << "not the exit screen";
+    tmux.sendKeys({"0"});
+    EXPECT_TRUE(tmux.waitUntilShows(exitScreen()));
     EXPECT_EQ(program.status(), 0);
 }

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 
 #include "console/posix/terminal.hpp"
 
@@ -24,6 +27,22 @@ bool fillIfClosed(int fd)
     return true;
 }
 
+// TERM=dumb is a terminal that prints text and nothing else (an editor's
+// shell buffer, say): the screen cannot be drawn on it. An unset TERM is
+// taken as a usual terminal.
+bool cannotMoveTheCursor(int fd)
+{
+    const char* term = std::getenv("TERM");
+    return term != nullptr && std::string_view(term) == "dumb" && ::isatty(fd) == 1;
+}
+
+// NO_COLOR set and not empty asks for the terminal's own colours.
+bool coloursWanted()
+{
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour == nullptr || *noColour == '\0';
+}
+
 }  // namespace
 
 // The terminal of standard input and output.
@@ -35,5 +54,8 @@ std::unique_ptr<PlatformDisplay> openDisplay()
     if (outputClosed) {
         throw OutputClosed{};
     }
-    return std::make_unique<Terminal>(STDIN_FILENO, STDOUT_FILENO);
+    if (cannotMoveTheCursor(STDOUT_FILENO)) {
+        throw std::runtime_error("this program needs a terminal that can move the cursor, and TERM is dumb");
+    }
+    return std::make_unique<Terminal>(STDIN_FILENO, STDOUT_FILENO, coloursWanted());
 }

@@ -30,21 +30,14 @@ void setModes(int fd, const termios& modes)
     }
 }
 
-// "1 row", "20 columns": what is missing, for the notice.
-void appendCount(std::string& out, int count, const char* one, const char* many)
-{
-    appendDecimal(out, count);
-    out += ' ';
-    out += count == 1 ? one : many;
-}
-
 }  // namespace
 
-Terminal::Terminal(int inputFd, int outputFd)
+Terminal::Terminal(int inputFd, int outputFd, bool colours)
     : in_(inputFd),
       out_(outputFd),
       inputIsTerminal_(::isatty(inputFd) == 1),
-      outputIsTerminal_(::isatty(outputFd) == 1)
+      outputIsTerminal_(::isatty(outputFd) == 1),
+      painter_(colours)
 {
     frame_.reserve(32 * 1024);
     linuxConsole_ = outputIsTerminal_ && isLinuxConsole(out_);
@@ -111,8 +104,7 @@ void Terminal::readWindowSize()
 {
     winsize size{};
     if (::ioctl(out_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-        windowColumns_ = size.ws_col;
-        windowRows_ = size.ws_row;
+        window_ = {.columns = size.ws_col, .rows = size.ws_row};
     }
 }
 
@@ -122,15 +114,9 @@ bool Terminal::takeResize()
     if (!signals_.takeResize()) {
         return false;
     }
-    const int oldColumns = windowColumns_;
-    const int oldRows = windowRows_;
+    const WindowSize old = window_;
     readWindowSize();
-    return windowColumns_ != oldColumns || windowRows_ != oldRows;
-}
-
-bool Terminal::windowFits() const
-{
-    return windowColumns_ >= Screen::kColumns && windowRows_ >= Screen::kRows;
+    return window_ != old;
 }
 
 void Terminal::show(const Screen& screen)
@@ -139,20 +125,34 @@ void Terminal::show(const Screen& screen)
     // frame never goes to a window it does not fit.
     if (takeResize()) {
         painter_.invalidate();
-        noticeShown_ = false;
+        notice_.clear();
     }
-    if (windowFits()) {
-        paint(screen);
+    const WindowFit fit = fitWindow(screen, window_);
+    if (fit.showsScreen()) {
+        if (noticeShown_) {
+            dropTypedKeys();
+        }
+        paint(screen, fit);
     } else {
-        paintNotice();
+        paintNotice(screen);
     }
 }
 
 void Terminal::repaintAll(const Screen& screen)
 {
     painter_.invalidate();
-    noticeShown_ = false;
+    notice_.clear();
     show(screen);
+}
+
+// Keys typed while the notice was up were typed at a screen nobody could
+// see: the ones read and the ones still waiting in the terminal are dropped.
+void Terminal::dropTypedKeys()
+{
+    inputStart_ = inputEnd_;
+    if (inputIsTerminal_) {
+        ::tcflush(in_, TCIFLUSH);
+    }
 }
 
 void Terminal::send(std::string_view bytes)
@@ -175,45 +175,36 @@ void Terminal::send(std::string_view bytes)
     }
 }
 
-void Terminal::paint(const Screen& screen)
+void Terminal::paint(const Screen& screen, WindowFit fit)
 {
     frame_.clear();
-    painter_.paint(screen, frame_);
+    painter_.paint(screen, fit, frame_);
     noticeShown_ = false;
+    notice_.clear();
     send(frame_);
 }
 
-// Shown instead of the screen while the window is too small for it. The lines
-// are short so that they read well even in a narrow window.
-void Terminal::paintNotice()
+// Shown instead of the screen while the window is too small for it, each
+// line placed on its own row so that nothing scrolls, and sent again only
+// when it reads differently.
+void Terminal::paintNotice(const Screen& screen)
 {
-    if (noticeShown_) {
+    frame_.clear();
+    frame_ += "\x1b[0m\x1b[2J";
+    int row = 1;
+    for (const std::string& line : smallWindowNotice(screen, window_)) {
+        frame_ += "\x1b[";
+        appendDecimal(frame_, row++);
+        frame_ += 'H';
+        frame_ += line;
+    }
+    noticeShown_ = true;
+    if (frame_ == notice_) {
         return;
     }
-    const int moreColumns = std::max(0, Screen::kColumns - windowColumns_);
-    const int moreRows = std::max(0, Screen::kRows - windowRows_);
-    frame_.clear();
-    frame_ += "\x1b[0m\x1b[2J\x1b[H";
-    frame_ += "Window too small: ";
-    appendDecimal(frame_, windowColumns_);
-    frame_ += " x ";
-    appendDecimal(frame_, windowRows_);
-    frame_ += ".\r\nThis program needs 80 x 25.\r\nPlease make the window ";
-    if (moreColumns > 0) {
-        appendCount(frame_, moreColumns, "column", "columns");
-        frame_ += " wider";
-    }
-    if (moreColumns > 0 && moreRows > 0) {
-        frame_ += " and ";
-    }
-    if (moreRows > 0) {
-        appendCount(frame_, moreRows, "row", "rows");
-        frame_ += " taller";
-    }
-    frame_ += ".\r\nThe screen comes back when it fits.\r\nCtrl-C ends the program.";
+    notice_ = frame_;
     send(frame_);
     painter_.invalidate();
-    noticeShown_ = true;
 }
 
 void Terminal::playTone(int hertz, int milliseconds)
@@ -323,6 +314,9 @@ Key Terminal::readKey(const Screen& screen)
     };
     for (;;) {
         if (const auto key = takeKey(false)) {
+            if (noticeShown_) {
+                continue;  // no key acts on a screen that is not shown
+            }
             return *key;
         }
         if (inputEnded_) {
@@ -331,7 +325,10 @@ Key Terminal::readKey(const Screen& screen)
         handleEvents(screen);
         const bool waitingForRest = inputEnd_ > inputStart_;
         if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
-            return *takeKey(true);  // nothing followed in time: a key of its own
+            const Key key = *takeKey(true);  // nothing followed in time: a key of its own
+            if (!noticeShown_) {
+                return key;
+            }
         }
     }
 }

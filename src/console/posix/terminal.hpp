@@ -9,6 +9,7 @@
 #include "console/open_display.hpp"
 #include "console/posix/signals.hpp"
 #include "console/screen.hpp"
+#include "console/window_fit.hpp"
 
 // The real terminal: raw key input without echo, painting the screen model
 // as escape sequences (only the cells that changed, one write per frame), the
@@ -25,7 +26,8 @@ public:
     // that fills them without ending is taken as one key nobody lists.
     static constexpr std::size_t kInputBytes = 256;
 
-    Terminal(int inputFd, int outputFd);
+    // Without colours, every screen is drawn in the terminal's own colours.
+    Terminal(int inputFd, int outputFd, bool colours = true);
     ~Terminal() override;
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
@@ -46,9 +48,9 @@ private:
     void repaintAll(const Screen& screen);
     [[nodiscard]] bool takeResize();
     void readWindowSize();
-    [[nodiscard]] bool windowFits() const;
-    void paint(const Screen& screen);
-    void paintNotice();
+    void paint(const Screen& screen, WindowFit fit);
+    void paintNotice(const Screen& screen);
+    void dropTypedKeys();
     void send(std::string_view bytes);
     [[nodiscard]] bool fillInput(int timeoutMs);
 
@@ -61,12 +63,12 @@ private:
     termios saved_{};
     bool rawActive_ = false;
 
-    int windowColumns_ = Screen::kColumns;
-    int windowRows_ = Screen::kRows;
+    WindowSize window_;
 
     FramePainter painter_;
-    bool noticeShown_ = false;
-    std::string frame_;  // one frame, sent in one write
+    bool noticeShown_ = false;  // while it is, keys are dropped
+    std::string notice_;        // the notice as last sent
+    std::string frame_;         // one frame, sent in one write
 
     std::array<unsigned char, kInputBytes> input_{};
     std::size_t inputStart_ = 0;

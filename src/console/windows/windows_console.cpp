@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "console/key_decoder.hpp"
+#include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
 #include "console/windows/tone.hpp"
 
@@ -167,8 +168,17 @@ void WindowsConsole::paintCells(const Screen& screen)
         window_ = window;
         shownValid_ = false;
     }
-    const int columns = std::min(width(window_), Screen::kColumns);
-    const int rows = std::min(height(window_), Screen::kRows);
+    const WindowSize size{width(window_), height(window_)};
+    const WindowFit fit = fitWindow(screen, size);
+    if (!fit.showsScreen()) {
+        paintNotice(screen, size);
+        return;
+    }
+    if (noticeShown_) {
+        dropTypedKeys();
+    }
+    constexpr int columns = Screen::kColumns;  // a window the screen fits is at least as wide
+    const int rows = fit.rows;
     if (!shownValid_) {
         clearWindow();
     }
@@ -207,20 +217,60 @@ void WindowsConsole::paintCells(const Screen& screen)
         cursor_ = COORD{-1, -1};
     }
     shownValid_ = true;
-    guard_.setRowBelowScreen(static_cast<SHORT>(window_.Top + Screen::kRows));
-    placeCursor(screen, rows);
+    guard_.setRowBelowScreen(static_cast<SHORT>(window_.Top + rows));
+    placeCursor(COORD{static_cast<SHORT>(window_.Left + screen.cursorColumn() - 1),
+                      static_cast<SHORT>(window_.Top + fit.cursorRow - 1)});
 }
 
-// The cursor where the screen has it, kept inside the rows the window shows.
-void WindowsConsole::placeCursor(const Screen& screen, int rows)
+void WindowsConsole::placeCursor(COORD cursor)
 {
-    const COORD cursor{static_cast<SHORT>(window_.Left + screen.cursorColumn() - 1),
-                       static_cast<SHORT>(window_.Top + std::min(screen.cursorRow(), rows) - 1)};
     if (cursor.X == cursor_.X && cursor.Y == cursor_.Y) {
         return;
     }
     ::SetConsoleCursorPosition(out_, cursor);
     cursor_ = cursor;
+}
+
+// Shown instead of the screen while the window is too small for it, in the
+// console's own colours, each line on a row of its own from the window's
+// top, and written again only when it reads differently.
+void WindowsConsole::paintNotice(const Screen& screen, WindowSize size)
+{
+    std::vector<std::string> lines = smallWindowNotice(screen, size);
+    if (noticeShown_ && lines == notice_) {
+        return;
+    }
+    clearWindow();
+    SHORT row = window_.Top;
+    COORD end{window_.Left, window_.Top};
+    for (const std::string& line : lines) {
+        // The notice is ASCII: a byte is a character.
+        const std::wstring wide(line.begin(), line.end());
+        DWORD written = 0;
+        ::WriteConsoleOutputCharacterW(out_, wide.data(), static_cast<DWORD>(wide.size()),
+                                       COORD{window_.Left, row}, &written);
+        end = COORD{static_cast<SHORT>(window_.Left + static_cast<SHORT>(wide.size())), row};
+        ++row;
+    }
+    cursor_ = COORD{-1, -1};
+    placeCursor(end);
+    guard_.setRowBelowScreen(row);
+    notice_ = std::move(lines);
+    noticeShown_ = true;
+    shownValid_ = false;
+}
+
+// Keys typed while the notice was up were typed at a screen nobody could
+// see: the ones read and the ones still waiting in the console are dropped.
+void WindowsConsole::dropTypedKeys()
+{
+    noticeShown_ = false;
+    notice_.clear();
+    pending_.clear();
+    inputStart_ = inputEnd_;
+    if (inputIsConsole_) {
+        ::FlushConsoleInputBuffer(in_);
+    }
 }
 
 void WindowsConsole::moveBelowScreen()
@@ -274,7 +324,9 @@ Key WindowsConsole::readKey(const Screen& screen)
     if (!inputIsConsole_) {
         return readByteKey();
     }
-    while (pending_.empty()) {
+    while (pending_.empty() || noticeShown_) {
+        // No key acts on a screen that is not shown.
+        pending_.clear();
         // Not every console reports a window made larger or smaller as an
         // event (the classic console does so only for its buffer): its size
         // is looked at while no key comes as well.
@@ -352,6 +404,9 @@ Key WindowsConsole::readByteKey()
     };
     for (;;) {
         if (const auto key = takeKey(false)) {
+            if (noticeShown_) {
+                continue;  // no key acts on a screen that is not shown
+            }
             return *key;
         }
         if (inputEnded_) {
@@ -359,7 +414,10 @@ Key WindowsConsole::readByteKey()
         }
         const bool waitingForRest = inputEnd_ > inputStart_;
         if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
-            return *takeKey(true);  // nothing followed in time: a key of its own
+            const Key key = *takeKey(true);  // nothing followed in time: a key of its own
+            if (!noticeShown_) {
+                return key;
+            }
         }
     }
 }

@@ -6,10 +6,12 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/frame_painter.hpp"
 #include "console/open_display.hpp"
 #include "console/screen.hpp"
+#include "console/window_fit.hpp"
 #include "console/windows/console_guard.hpp"
 #include "console/windows/console_keys.hpp"
 
@@ -44,7 +46,9 @@ private:
     [[nodiscard]] SMALL_RECT readWindow();
     void paintCells(const Screen& screen);
     void clearWindow();
-    void placeCursor(const Screen& screen, int rows);
+    void placeCursor(COORD cursor);
+    void paintNotice(const Screen& screen, WindowSize size);
+    void dropTypedKeys();
     void send(std::string_view bytes);
     void repaintIfResized(const Screen& screen);
     void readConsoleEvents(const Screen& screen);
@@ -65,6 +69,8 @@ private:
     bool shownValid_ = false;
     SMALL_RECT window_{};
     COORD cursor_{-1, -1};
+    bool noticeShown_ = false;
+    std::vector<std::string> notice_;  // the notice's lines while it is shown
 
     // Any other output: the POSIX program's frames.
     FramePainter painter_;

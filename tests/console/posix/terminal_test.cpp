@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
 #include "console/console.hpp"
 #include "screens/command_bar.hpp"
@@ -86,6 +87,16 @@ Screen menuLikeScreen()
     return console.screen();
 }
 
+// A stand-in for a screen that shows something on row 25.
+Screen fullScreen()
+{
+    Screen screen = menuLikeScreen();
+    screen.moveCursor(1, 25);
+    screen.write("Row 25 holds text.");
+    screen.moveCursor(1, 3);
+    return screen;
+}
+
 }  // namespace
 
 TEST(Terminal, RawModeWhileRunningAndModesRestoredAfter)
@@ -118,7 +129,8 @@ TEST(Terminal, PaintsPcColoursAndCharactersThenOnlyChanges)
     terminal.show(screen);
     const std::string first = pty.drain();
     EXPECT_NE(first.find("\x1b[93;44mCommands: 0 » EXiT"), std::string::npos) << "yellow on blue";
-    EXPECT_NE(first.find("\x1b[34ma » Eryn Vorn ½ üáúóï"), std::string::npos) << "blue, UTF-8";
+    EXPECT_NE(first.find("\x1b[22;34ma » Eryn Vorn ½ üáúóï"), std::string::npos)
+        << "blue after yellow, bold ended for the Linux console; UTF-8";
     EXPECT_EQ(first.find("\x1b[?1049h"), std::string::npos) << "the normal screen, not the alternate one";
 
     terminal.show(screen);
@@ -152,7 +164,9 @@ TEST(Terminal, MapsEveryPcColourToItsAnsiCode)
     terminal.show(screen);
     const std::string bytes = pty.drain();
     for (int pc = 0; pc < 16; ++pc) {
-        const std::string expected = "\x1b[" + std::to_string(ansi[pc]) + ";" +
+        // The background turns from bright to normal at PC 8: 25 ends the
+        // Linux console's blink with it.
+        const std::string expected = "\x1b[" + std::to_string(ansi[pc]) + ";" + (pc == 8 ? "25;" : "") +
                                      std::to_string(ansi[15 - pc] + 10) + "m" + static_cast<char>('a' + pc);
         EXPECT_NE(bytes.find(expected), std::string::npos) << "PC " << pc;
     }
@@ -199,7 +213,7 @@ TEST(Terminal, EndOfInputEndsReading)
     ::close(pipeFds[0]);
 }
 
-TEST(Terminal, SmallWindowShowsANoticeUntilItIsLargeEnough)
+TEST(Terminal, SmallWindowShowsANoticeAndDropsKeysUntilItIsLargeEnough)
 {
     PseudoTerminal pty(60, 20);
     Terminal terminal(pty.program(), pty.program());
@@ -207,14 +221,41 @@ TEST(Terminal, SmallWindowShowsANoticeUntilItIsLargeEnough)
     terminal.show(screen);
     const std::string notice = pty.drain();
     EXPECT_NE(notice.find("60 x 20"), std::string::npos) << notice;
-    EXPECT_NE(notice.find("80 x 25"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("needs 80 x 24"), std::string::npos) << notice;
     EXPECT_EQ(notice.find("Commands"), std::string::npos);
+    EXPECT_EQ(notice.find('\n'), std::string::npos) << "each line on its own row: nothing scrolls";
 
+    pty.type("0c");
     pty.resize(80, 25);
     ::raise(SIGWINCH);
-    pty.type("x");
-    EXPECT_EQ(terminal.readKey(screen), U'x') << "the key typed meanwhile is kept";
+    terminal.show(screen);
     EXPECT_NE(pty.drain().find("Commands: 0 » EXiT"), std::string::npos) << "the screen comes back whole";
+    pty.type("x");
+    EXPECT_EQ(terminal.readKey(screen), U'x') << "the keys typed at the notice are dropped";
+}
+
+TEST(Terminal, AKeyTypedAtTheNoticeIsDroppedWhileItIsShown)
+{
+    PseudoTerminal pty(60, 20);
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen = menuLikeScreen();
+    terminal.show(screen);
+    pty.drain();
+    pty.type("c\x1b[A\x1b");
+    // Only once the keys above are read and dropped does the window grow.
+    std::thread grow([&pty] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        pty.resize(80, 24);
+        ::kill(::getpid(), SIGWINCH);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pty.type("b");
+    });
+    const Key key = terminal.readKey(screen);
+    grow.join();
+    EXPECT_EQ(key, U'b');
+    const std::string shown = pty.drain();
+    EXPECT_NE(shown.find("Commands: 0 » EXiT"), std::string::npos) << "80 x 24 holds the menu";
+    EXPECT_EQ(shown.find("\x1b[25"), std::string::npos) << "nothing sent to a row the window does not have";
 }
 
 TEST(Terminal, ClosedOutputIsReportedNotACrash)
@@ -295,7 +336,9 @@ struct NoticeCase {
     const char* name;
     unsigned short columns;
     unsigned short rows;
+    bool rowTwentyFive;  // a screen with text on row 25, else a menu
     const char* has;
+    const char* needs;
     const char* whatToDo;
 };
 
@@ -312,19 +355,23 @@ TEST_P(SmallWindowNotice, SaysWhatItHasAndExactlyWhatToDo)
     const NoticeCase& c = GetParam();
     PseudoTerminal pty(c.columns, c.rows);
     Terminal terminal(pty.program(), pty.program());
-    terminal.show(menuLikeScreen());
+    terminal.show(c.rowTwentyFive ? fullScreen() : menuLikeScreen());
     const std::string notice = pty.drain();
     EXPECT_NE(notice.find(c.has), std::string::npos) << notice;
-    EXPECT_NE(notice.find("needs 80 x 25"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(c.needs), std::string::npos) << notice;
     EXPECT_NE(notice.find(c.whatToDo), std::string::npos) << notice;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, SmallWindowNotice,
-    ::testing::Values(NoticeCase{"OneRowShort", 80, 24, "80 x 24", "make the window 1 row taller."},
-                      NoticeCase{"NarrowAndShort", 60, 20, "60 x 20",
-                                 "make the window 20 columns wider and 5 rows taller."},
-                      NoticeCase{"OneColumnShort", 79, 40, "79 x 40", "make the window 1 column wider."}),
+    ::testing::Values(NoticeCase{"OneRowShortOfRow25", 80, 24, true, "80 x 24", "needs 80 x 25",
+                                 "make the window 1 row taller."},
+                      NoticeCase{"NarrowAndShort", 60, 20, false, "60 x 20", "needs 80 x 24",
+                                 "make the window 20 columns wider and 4 rows taller."},
+                      NoticeCase{"NarrowAndTooShortForAnyScreen", 60, 10, false, "60 x 10", "needs 80 x 24",
+                                 "make the window 20 columns wider and 14 rows taller."},
+                      NoticeCase{"OneColumnShort", 79, 40, false, "79 x 40", "needs 80 x 24",
+                                 "make the window 1 column wider."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Terminal, LeavesIgnoredSignalsIgnoredAndPutsOthersBack)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "console/frame_painter.hpp"
+#include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
 #include "console_fixture.hpp"
 
@@ -213,6 +214,59 @@ TEST_F(WindowsConsoleTest, WindowResizedWithoutAnEventIsPaintedAgainWhileWaiting
     typist.join();
     expectShows(screen, 0, 0);
     EXPECT_EQ(charAt(85, 27), unsigned{' '}) << "the larger window is cleared around the screen";
+}
+
+TEST_F(WindowsConsoleTest, WindowOf24RowsShowsAScreenWhoseLastRowIsBlank)
+{
+    Screen screen = colourfulScreen();
+    screen.moveCursor(1, 25);
+    screen.setBackground(Colour::Black);
+    screen.write(std::string(79, ' '));  // row 25 blank again
+    screen.moveCursor(5, 25);            // the cursor below the window
+    WindowsConsole console(in_, out_);
+    SMALL_RECT rows24{0, 0, 79, 23};
+    ASSERT_TRUE(::SetConsoleWindowInfo(out_, TRUE, &rows24));
+    console.show(screen);
+    expectShows(screen, 0, 0, 24);
+    EXPECT_EQ(charAt(0, 24), unsigned{'.'}) << "nothing drawn below the window";
+    EXPECT_EQ(cursorPosition().X, 4);
+    EXPECT_EQ(cursorPosition().Y, 23) << "the cursor kept inside the window";
+}
+
+TEST_F(WindowsConsoleTest, TooSmallWindowShowsTheNoticeDuringWhichNoKeyActs)
+{
+    const Screen screen = colourfulScreen();  // row 25 in use: it needs all 25 rows
+    WindowsConsole console(in_, out_);
+    console.show(screen);
+    SMALL_RECT small{0, 0, 79, 23};
+    ASSERT_TRUE(::SetConsoleWindowInfo(out_, TRUE, &small));
+    console.show(screen);
+    const std::vector<std::string> expected = smallWindowNotice(screen, WindowSize{80, 24});
+    ASSERT_FALSE(expected.empty());
+    for (SHORT row = 0; row < static_cast<SHORT>(expected.size()); ++row) {
+        std::string shown;
+        for (SHORT column = 0; column < static_cast<SHORT>(expected[static_cast<std::size_t>(row)].size());
+             ++column) {
+            shown += static_cast<char>(charAt(column, row));
+            EXPECT_EQ(cellAt(column, row).Attributes, kPromptAttributes);
+        }
+        EXPECT_EQ(shown, expected[static_cast<std::size_t>(row)]);
+    }
+    EXPECT_EQ(charAt(0, static_cast<SHORT>(expected.size())), unsigned{' '});
+
+    // Keys typed now are dropped; once the window is large enough again the
+    // screen comes back, and the next key typed is the next one taken.
+    pushInput({keyRecord(true, 'C', L'c'), keyRecord(true, 'D', L'd')});
+    std::thread grower([this] {
+        std::this_thread::sleep_for(600ms);
+        SMALL_RECT large{0, 0, 79, 24};
+        ::SetConsoleWindowInfo(out_, TRUE, &large);
+        std::this_thread::sleep_for(600ms);
+        pushInput({keyRecord(true, 'E', L'e')});
+    });
+    EXPECT_EQ(console.readKey(screen), U'e');
+    grower.join();
+    expectShows(screen, 0, 0);
 }
 
 TEST_F(WindowsConsoleTest, ToneStandsForItsWholeLength)

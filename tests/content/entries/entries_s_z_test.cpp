@@ -185,8 +185,37 @@ std::optional<int> statOf(const EncounterEntry& entry, std::string_view label)
     return std::nullopt;
 }
 
+// The hits of an entry, from "Hits are" or, in the few entries that write it
+// so, "Hits is".
+std::optional<int> hitsOf(const EncounterEntry& entry)
+{
+    const auto hits = statOf(entry, "Hits are ");
+    return hits ? hits : statOf(entry, "Hits is ");
+}
+
+// The bonus of the first attack an Attacks line lists ("Attacks are 120LBa/..."
+// gives 120), or none when the line is missing or opens with no number.
+std::optional<int> firstAttackOf(const EncounterEntry& entry)
+{
+    for (const std::string_view label : {std::string_view("Attacks are "), std::string_view("Attacks is ")}) {
+        for (const std::string_view line : entry.bodyLines) {
+            if (line.starts_with(label)) {
+                const std::string_view rest = line.substr(label.size());
+                int value = 0;
+                const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+                if (error == std::errc{} && end != rest.data()) {
+                    return value;
+                }
+                return std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // Kin in rising order: a referee who reads that Wargs outrank Grey Wolves by
-// level expects them to outrank them by hits too, and never the reverse.
+// level expects them to outrank them by hits and by their first attack too,
+// and never the reverse.
 struct KinChain {
     std::string_view kind;
     std::vector<EntryRef> weakestFirst;
@@ -208,9 +237,22 @@ const KinChain kKin[] = {
     {"spirits",
      {entryByKey("any, Lesser Ghost"), entryByKey("Ghost"), entryByKey("Spectres"),
       entryByKey("any, Wraiths")}},
+    {"bears",
+     {entryByKey("Black Bears #1"), entryByKey("Black Bears #2"), entryByKey("Black Bears #4"),
+      entryByKey("Brown Bears"), entryByKey("Blue Bears"), entryByKey("Cave Bears")}},
+    {"cats",
+     {entryByKey("Wild Cats"), entryByKey("Grass Cats"), entryByKey("Highland Lynxes"),
+      entryByKey("Snow Leopards"), entryByKey("Unca"), entryByKey("Latava"), entryByKey("Spotted Lions"),
+      entryByKey("Snow Lions")}},
+    {"snakes",
+     {entryByKey("Mars Adders"), entryByKey("Rock Viper"), entryByKey("Nathrach"), entryByKey("Zamka"),
+      entryByKey("Petla"), entryByKey("Arnathrach")}},
+    {"birds of prey",
+     {entryByKey("Golden Eagles"), entryByKey("Red Eagles"), entryByKey("Verrin Eagle"), entryByKey("Orao"),
+      entryByKey("Great Woodhawk"), entryByKey("Great Eagles")}},
 };
 
-TEST(EntriesSToZ, KinRankAlikeInLevelAndHits)
+TEST(EntriesSToZ, KinRankAlikeInLevelHitsAndFirstAttack)
 {
     for (const KinChain& chain : kKin) {
         SCOPED_TRACE(chain.kind);
@@ -219,12 +261,15 @@ TEST(EntriesSToZ, KinRankAlikeInLevelAndHits)
             const EncounterEntry& higher = *chain.weakestFirst[i];
             const auto lowerLevel = statOf(lower, "Level ");
             const auto higherLevel = statOf(higher, "Level ");
-            const auto lowerHits = statOf(lower, "Hits are ");
-            const auto higherHits = statOf(higher, "Hits are ");
-            ASSERT_TRUE(lowerLevel && higherLevel && lowerHits && higherHits)
-                << lower.key << " or " << higher.key << " lacks a plain Level or Hits line";
+            const auto lowerHits = hitsOf(lower);
+            const auto higherHits = hitsOf(higher);
+            const auto lowerAttack = firstAttackOf(lower);
+            const auto higherAttack = firstAttackOf(higher);
+            ASSERT_TRUE(lowerLevel && higherLevel && lowerHits && higherHits && lowerAttack && higherAttack)
+                << lower.key << " or " << higher.key << " lacks a plain Level, Hits or Attacks line";
             EXPECT_LE(*lowerLevel, *higherLevel) << lower.key << " against " << higher.key;
             EXPECT_LE(*lowerHits, *higherHits) << lower.key << " against " << higher.key;
+            EXPECT_LE(*lowerAttack, *higherAttack) << lower.key << " against " << higher.key;
         }
     }
 }

@@ -1,0 +1,11 @@
+#include <chrono>
+
+#include "console/random_source.hpp"
+
+void Xoshiro256Random::seedFromClock()
+{
+    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto steady =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    seed64(static_cast<std::uint64_t>(wall) ^ ((steady << 32U) | (steady >> 32U)));
+}

@@ -1,0 +1,91 @@
+#include "console/web/web_display.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "console/key_decoder.hpp"
+
+// The page's side is the object handed to the program as its `page` option
+// when the page starts it; see web/page.js.
+
+// Hands one frame to the page's terminal.
+EM_JS(void, encountersWriteFrame, (const unsigned char* bytes, std::size_t length),
+      { Module["page"].write(HEAPU8.slice(bytes, bytes + length)); });
+
+// Waits for the bytes of the next key press, at most capacity of them; sets
+// *pressEnded to 1 when they are the last of that press. The program is
+// suspended, and the page runs on, until a key comes.
+EM_ASYNC_JS(int, encountersReadInput, (unsigned char* buffer, int capacity, int* pressEnded), {
+    const input = await Module["page"].readInput(capacity);
+    HEAPU8.set(input.bytes, buffer);
+    HEAP32[pressEnded >> 2] = input.pressEnded ? 1 : 0;
+    return input.bytes.length;
+});
+
+// Sounds the tone and resolves once it is over.
+EM_ASYNC_JS(void, encountersPlayTone, (int hertz, int milliseconds),
+            { await Module["page"].playTone(hertz, milliseconds); });
+
+EM_JS(void, encountersEnded, (), { Module["page"].ended(); });
+
+WebDisplay::WebDisplay()
+{
+    frame_.reserve(32 * 1024);
+}
+
+WebDisplay::~WebDisplay()
+{
+    encountersEnded();
+}
+
+void WebDisplay::show(const Screen& screen)
+{
+    frame_.clear();
+    painter_.paint(screen, frame_);
+    encountersWriteFrame(reinterpret_cast<const unsigned char*>(frame_.data()), frame_.size());
+}
+
+// Reads more bytes behind those held: at most what is left of the key press
+// being read, or of the next one.
+void WebDisplay::takeInput()
+{
+    if (inputStart_ > 0) {
+        std::copy(input_.begin() + static_cast<std::ptrdiff_t>(inputStart_),
+                  input_.begin() + static_cast<std::ptrdiff_t>(inputEnd_), input_.begin());
+        inputEnd_ -= inputStart_;
+        inputStart_ = 0;
+    }
+    int pressEnded = 0;
+    const int got = encountersReadInput(input_.data() + inputEnd_,
+                                        static_cast<int>(input_.size() - inputEnd_), &pressEnded);
+    inputEnd_ += static_cast<std::size_t>(std::max(got, 0));
+    pressEnded_ = pressEnded != 0;
+}
+
+// The page reports each key press's bytes together, so the bytes held are
+// complete where a press ends: no wait tells a lone Esc from an escape
+// sequence here. A key press that sends more bytes than are held at once
+// (a long paste) is read on in parts.
+Key WebDisplay::readKey(const Screen&)
+{
+    for (;;) {
+        const std::span<const unsigned char> pending{input_.data() + inputStart_, inputEnd_ - inputStart_};
+        const bool final = pressEnded_ || pending.size() == input_.size();
+        if (!pending.empty()) {
+            if (const std::optional<DecodedKey> decoded = decodeKey(pending, final)) {
+                inputStart_ += decoded->length;
+                return decoded->key;
+            }
+        }
+        takeInput();
+    }
+}
+
+void WebDisplay::playTone(int hertz, int milliseconds)
+{
+    encountersPlayTone(hertz, milliseconds);
+}

@@ -1,0 +1,282 @@
+// What the browser tests share: the system Chromium driven by playwright-core,
+// the page opened with a known seed and its audio recorded, the screen read
+// cell by cell from the terminal's buffer, the screens the program's own code
+// draws for the same seed and keys, and a server on 127.0.0.1.
+"use strict";
+
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
+const http = require("node:http");
+const path = require("node:path");
+const { pathToFileURL } = require("node:url");
+const { chromium } = require("playwright-core");
+
+const PAGE = process.env.ENCOUNTERS_PAGE;
+const SESSION = process.env.ENCOUNTERS_SESSION;
+// The system's Chromium: the one the build found, or the first on PATH.
+function findChromium() {
+  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const file = path.join(folder, name);
+      if (folder && fs.existsSync(file)) {
+        return file;
+      }
+    }
+  }
+  throw new Error("no chromium on PATH");
+}
+const CHROMIUM = process.env.ENCOUNTERS_CHROMIUM || findChromium();
+
+// Chromium without the background traffic it makes on its own.
+const QUIET_FLAGS = [
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--no-first-run",
+  "--no-default-browser-check",
+  "--disable-default-apps",
+  "--disable-extensions",
+  "--metrics-recording-only",
+];
+
+// The clock and random numbers the page is given, so that its run is known.
+const FIXED = { clock: 1766400000000, high: 0x2545f491, low: 0x9e3779b9 };
+
+function launch() {
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: QUIET_FLAGS });
+}
+
+// Runs in the page before its own scripts: fixes the random numbers the
+// program is seeded with, and records what the page asks of its audio and
+// any breach of its security policy.
+function pageWatch(fixed) {
+  const realRandom = crypto.getRandomValues.bind(crypto);
+  crypto.getRandomValues = (array) => {
+    if (array instanceof Uint32Array && array.length === 2) {
+      array[0] = fixed.high;
+      array[1] = fixed.low;
+      return array;
+    }
+    return realRandom(array);
+  };
+  const watch = { audio: [], contexts: [], violations: [] };
+  window.pageWatch = watch;
+  document.addEventListener("securitypolicyviolation", (event) =>
+    watch.violations.push(event.violatedDirective + " " + event.blockedURI),
+  );
+  if (!window.AudioContext) {
+    return;
+  }
+  const frequencies = new WeakSet();
+  const context = AudioContext.prototype;
+  const realCreate = context.createOscillator;
+  context.createOscillator = function () {
+    const oscillator = realCreate.call(this);
+    frequencies.add(oscillator.frequency);
+    if (!watch.contexts.includes(this)) {
+      watch.contexts.push(this);
+    }
+    watch.audio.push({ call: "createOscillator", state: this.state });
+    return oscillator;
+  };
+  const realResume = context.resume;
+  context.resume = function () {
+    watch.audio.push({ call: "resume" });
+    return realResume.call(this);
+  };
+  const realSet = AudioParam.prototype.setValueAtTime;
+  AudioParam.prototype.setValueAtTime = function (value, time) {
+    if (frequencies.has(this)) {
+      watch.audio.push({ call: "frequency", value, time });
+    }
+    return realSet.call(this, value, time);
+  };
+  const oscillator = OscillatorNode.prototype;
+  for (const name of ["start", "stop"]) {
+    const real = oscillator[name];
+    oscillator[name] = function (when) {
+      watch.audio.push({ call: name, when, type: this.type, at: performance.now() });
+      return real.call(this, when);
+    };
+  }
+}
+
+// Opens the page in a context of its own; resolves once its first frame is
+// drawn.
+async function openPage(browser, url, options = {}) {
+  const context = await browser.newContext({
+    viewport: options.viewport || { width: 1280, height: 800 },
+    hasTouch: Boolean(options.touch),
+    isMobile: Boolean(options.touch),
+  });
+  const requests = [];
+  context.on("request", (request) => requests.push(request.url()));
+  await context.addInitScript(pageWatch, FIXED);
+  const page = await context.newPage();
+  await page.clock.setFixedTime(FIXED.clock);
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning") {
+      errors.push(message.text());
+    }
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.encounters && window.encounters.timings.firstFrameDrawn !== null);
+  return { context, page, requests, errors };
+}
+
+// Compares the terminal with a screen of the program's own code, in the
+// page: characters, backgrounds, foregrounds (a blank shows no foreground,
+// except under the cursor) and the cursor. Gives the differences found.
+function differencesInPage(expected) {
+  const ansiToPc = [0, 4, 2, 6, 1, 5, 3, 7];
+  const pc = (index) => (index < 8 ? ansiToPc[index] : ansiToPc[index - 8] + 8);
+  const terminal = window.encounters.terminal;
+  const buffer = terminal.buffer.active;
+  const found = [];
+  const cursor = [buffer.cursorX + 1, buffer.cursorY + 1];
+  if (cursor[0] !== expected.cursor[0] || cursor[1] !== expected.cursor[1]) {
+    found.push("cursor at " + cursor + ", expected " + expected.cursor);
+  }
+  if (terminal.cols !== 80 || terminal.rows !== 25 || buffer.length !== 25) {
+    found.push("grid " + terminal.cols + " x " + terminal.rows + " with " + buffer.length + " lines");
+  }
+  for (let row = 0; row < 25; row++) {
+    const line = buffer.getLine(row);
+    const wantText = Array.from(expected.rows[row]);
+    for (let column = 0; column < 80; column++) {
+      const cell = line.getCell(column);
+      const ch = cell.getChars() || " ";
+      const fg = cell.isFgDefault() ? 7 : cell.isFgPalette() ? pc(cell.getFgColor()) : -1;
+      const bg = cell.isBgDefault() ? 0 : cell.isBgPalette() ? pc(cell.getBgColor()) : -1;
+      const wantFg = parseInt(expected.foreground[row][column], 16);
+      const wantBg = parseInt(expected.background[row][column], 16);
+      const underCursor = column + 1 === expected.cursor[0] && row + 1 === expected.cursor[1];
+      const where = "(" + (column + 1) + "," + (row + 1) + ")";
+      if (ch !== wantText[column]) {
+        found.push(where + " shows " + JSON.stringify(ch) + ", expected " + JSON.stringify(wantText[column]));
+      }
+      if (bg !== wantBg) {
+        found.push(where + " background " + bg + ", expected " + wantBg);
+      }
+      if ((ch !== " " || underCursor) && fg !== wantFg) {
+        found.push(where + " foreground " + fg + ", expected " + wantFg);
+      }
+      if (found.length > 12) {
+        return found;
+      }
+    }
+  }
+  return found;
+}
+
+// Waits until the page shows the screen (its frames arrive on their own
+// time), or fails with what still differs.
+async function expectScreen(page, expected, what) {
+  const deadline = Date.now() + 4000;
+  let found = [];
+  for (;;) {
+    found = await page.evaluate(differencesInPage, expected);
+    if (found.length === 0 || Date.now() > deadline) {
+      break;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  assert.deepEqual(found, [], what + ": the page does not show the program's screen:\n" + found.join("\n"));
+}
+
+// The rows of the screen as text.
+function screenText(page) {
+  return page.evaluate(() => {
+    const buffer = window.encounters.terminal.buffer.active;
+    const rows = [];
+    for (let row = 0; row < 25; row++) {
+      rows.push(buffer.getLine(row).translateToString(true));
+    }
+    return rows;
+  });
+}
+
+// The screens and tones of a session with the page's seed: each key given as
+// a character, or null for one that types none (an arrow).
+function expectedSession(keys) {
+  const codes = keys.map((key) => (key === null ? "x" : String(key.codePointAt(0))));
+  const output = execFileSync(
+    process.execPath,
+    [SESSION, String(FIXED.clock), String(FIXED.high), String(FIXED.low), ...codes],
+    { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 },
+  );
+  const events = output.trim().split("\n").map((line) => JSON.parse(line));
+  const screens = [];
+  const tones = []; // each tone with the number of keys typed before it
+  for (const event of events) {
+    if (event.kind === "tone") {
+      tones.push({ afterKeys: screens.length, hertz: event.hertz, milliseconds: event.milliseconds });
+    } else {
+      screens.push(event);
+    }
+  }
+  return { screens, tones };
+}
+
+// The middle of a cell on the page, columns and rows from 1.
+function cellCentre(page, column, row) {
+  return page.evaluate(
+    ([column, row]) => {
+      const box = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
+      return { x: box.left + ((column - 0.5) * box.width) / 80, y: box.top + ((row - 0.5) * box.height) / 25 };
+    },
+    [column, row],
+  );
+}
+
+// Where a text is on the screen: its first cell, columns and rows from 1.
+async function findOnScreen(page, text) {
+  const rows = await screenText(page);
+  for (let row = 0; row < rows.length; row++) {
+    const column = Array.from(rows[row]).join("").indexOf(text);
+    if (column !== -1) {
+      return { column: column + 1, row: row + 1 };
+    }
+  }
+  throw new Error(JSON.stringify(text) + " is not on the screen:\n" + rows.join("\n"));
+}
+
+// Serves the page's folder on 127.0.0.1; resolves to the server and the
+// page's address.
+function serve() {
+  const folder = path.dirname(PAGE);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "");
+    const file = path.join(folder, name);
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": name.endsWith(".html") ? "text/html; charset=utf-8" : "application/octet-stream" });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => {
+      resolve({ server, url: "http://127.0.0.1:" + server.address().port + "/" + path.basename(PAGE) });
+    });
+  });
+}
+
+const fileUrl = () => pathToFileURL(PAGE).href;
+
+module.exports = {
+  FIXED,
+  PAGE,
+  cellCentre,
+  expectScreen,
+  expectedSession,
+  fileUrl,
+  findOnScreen,
+  launch,
+  openPage,
+  screenText,
+  serve,
+};
