@@ -89,34 +89,35 @@ void WindowsConsole::enterKeyMode()
     ::SetConsoleMode(in_, mode);
 }
 
-// A window smaller than the screen is made 80 x 25 where the console lets a
-// program do so (the classic console does; others refuse, and the window
-// stays as it is). It is left so at the end: the old size would cut the
-// exit screen.
+// A window smaller than the screen is made 80 x 25, or as near as the
+// console can show (GetLargestConsoleWindowSize: the classic console's
+// limit for its font and display; a console in a terminal gives the
+// terminal's size). Consoles that do not let a program resize them refuse,
+// and the window stays as it is. It is left so at the end: the old size
+// would cut the exit screen.
 void WindowsConsole::enlargeWindow()
 {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (::GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
         return;
     }
+    const COORD largest = ::GetLargestConsoleWindowSize(out_);
     SMALL_RECT window = info.srWindow;
-    if (width(window) >= Screen::kColumns && height(window) >= Screen::kRows) {
+    const int columns = std::max(width(window), std::min<int>(Screen::kColumns, largest.X));
+    const int rows = std::max(height(window), std::min<int>(Screen::kRows, largest.Y));
+    if (columns == width(window) && rows == height(window)) {
         return;
     }
     COORD buffer = info.dwSize;
-    buffer.X = std::max<SHORT>(buffer.X, Screen::kColumns);
-    buffer.Y = std::max<SHORT>(buffer.Y, Screen::kRows);
+    buffer.X = static_cast<SHORT>(std::max<int>(buffer.X, columns));
+    buffer.Y = static_cast<SHORT>(std::max<int>(buffer.Y, rows));
     if (buffer.X != info.dwSize.X || buffer.Y != info.dwSize.Y) {
         ::SetConsoleScreenBufferSize(out_, buffer);
     }
-    if (width(window) < Screen::kColumns) {
-        window.Left = static_cast<SHORT>(std::min<int>(window.Left, buffer.X - Screen::kColumns));
-        window.Right = static_cast<SHORT>(window.Left + Screen::kColumns - 1);
-    }
-    if (height(window) < Screen::kRows) {
-        window.Top = static_cast<SHORT>(std::min<int>(window.Top, buffer.Y - Screen::kRows));
-        window.Bottom = static_cast<SHORT>(window.Top + Screen::kRows - 1);
-    }
+    window.Left = static_cast<SHORT>(std::min<int>(window.Left, buffer.X - columns));
+    window.Right = static_cast<SHORT>(window.Left + columns - 1);
+    window.Top = static_cast<SHORT>(std::min<int>(window.Top, buffer.Y - rows));
+    window.Bottom = static_cast<SHORT>(window.Top + rows - 1);
     ::SetConsoleWindowInfo(out_, TRUE, &window);
 }
 

@@ -11,7 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "console/window_fit.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
 #include "tmux_session.hpp"
@@ -24,6 +27,8 @@ const std::string kPosixProgram = ENCOUNTERS_PROGRAM;
 constexpr const char* kNoEncounterMessage = "No encounters any more at this moment";
 // What a console program ended by Ctrl-C returns (STATUS_CONTROL_C_EXIT).
 constexpr const char* kCtrlCExitCode = "3221225786";
+// The same as a shell sees it: Wine ends with the exit code's low byte.
+constexpr int kCtrlCShellStatus = 0xC000013A & 0xFF;
 
 // Wine's settings for every test, as cmake/wine-run.sh has them: the prefix
 // set in WINEPREFIX, else one of this user's in the temporary folder (never
@@ -105,7 +110,9 @@ bool waitUntilShows(const TmuxSession& tmux, const Screen& screen, int first = 1
 // The program run under Wine from a shell script in a pane, from a folder
 // of its own. The script notes the exit status as the shell sees it (written
 // under another name, then renamed, so that a file that is there is whole),
-// then prints AFTER and stays, so the pane keeps what the program left.
+// then prints AFTER and stays, so the pane keeps what the program left. It
+// survives Ctrl-C, which reaches it too: Wine's console leaves the terminal's
+// signal keys on and turns the SIGINT into the program's Ctrl-C event.
 //
 // Run by console_witness.exe instead (withWitness), the program shares its
 // console with the witness, which notes the console's modes, code pages,
@@ -115,6 +122,8 @@ public:
     struct Options {
         std::string redirect;  // for the program's standard input or output
         bool withWitness = false;
+        int columns = 80;  // the pane's size, which Wine's console takes when it starts
+        int rows = 25;
     };
 
     explicit WineInPane(const Options& options)
@@ -123,15 +132,16 @@ public:
         runTool({"cp", kConsoleWitness, dir_.file("console_witness.exe")});
         const std::string run = options.withWitness ? "wine ./console_witness.exe report encounters.exe"
                                                     : "wine ./encounters.exe";
-        dir_.write("script", run + " " + options.redirect +
+        dir_.write("script", "trap 'true' INT QUIT\n" + run + " " + options.redirect +
                                  "\n"
                                  "echo $? > status.new && mv status.new status\n"
                                  "printf AFTER\n"
                                  "exec sleep 600\n");
-        tmux_ = std::make_unique<TmuxSession>(80, 25, "exec sh ./script", dir_.path());
+        tmux_ = std::make_unique<TmuxSession>(options.columns, options.rows, "exec sh ./script", dir_.path());
     }
 
     [[nodiscard]] const TmuxSession& tmux() const { return *tmux_; }
+    [[nodiscard]] const TempDir& dir() const { return dir_; }
 
     // The witness's report, once the program has ended.
     [[nodiscard]] std::string report() const
@@ -230,6 +240,41 @@ TEST(WineInTmux, KeysBeyondAsciiArrowsAndAltAreKeysNoScreenLists)
     EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('d')));
     tmux.sendKeys({"0"});
     EXPECT_EQ(program.status(), 0);
+}
+
+// Wine's console takes the terminal's size when it starts and keeps it, so
+// each window size is a run of its own here (the unit tests resize a console
+// while the program runs).
+TEST(WineInTmux, WindowOf24RowsShowsEveryScreenWithoutItsBlankLastRow)
+{
+    const WineInPane program({.rows = 24});
+    const TmuxSession& tmux = program.tmux();
+    EXPECT_TRUE(waitUntilShows(tmux, mainMenuScreen(), 1, 24, 30000ms));
+    tmux.sendKeys({"c"});
+    EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('c'), 1, 24));
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+    EXPECT_TRUE(tmux.waitUntilText({"May your party always see them before they see you!"}));
+}
+
+TEST(WineInTmux, SmallWindowShowsTheNoticeDuringWhichNoKeyActs)
+{
+    const WineInPane program({.columns = 60, .rows = 20});
+    const TmuxSession& tmux = program.tmux();
+    const std::vector<std::string> notice = smallWindowNotice(mainMenuScreen(), WindowSize{60, 20});
+    ASSERT_TRUE(eventually([&] { return tmux.capture().rowText(1) == notice.front(); }, 30000ms))
+        << tmux.capture().text();
+    for (std::size_t row = 0; row < notice.size(); ++row) {
+        EXPECT_EQ(tmux.capture().rowText(static_cast<int>(row) + 1), notice[row]);
+    }
+    // Neither a choice nor 0 acts: the program goes on showing the notice.
+    tmux.sendKeys({"c", "0"});
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(program.dir().read("status").has_value())
+        << "the program ended on a key typed at the notice";
+    EXPECT_EQ(tmux.capture().rowText(1), notice.front());
+    tmux.sendKeys({"C-c"});
+    EXPECT_EQ(program.status(), kCtrlCShellStatus) << "Ctrl-C ends it, as the notice says";
 }
 
 struct WayOut {
