@@ -19,6 +19,7 @@ step="start"
 finish() {
   local status=$?
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    exec 9>&- 2>/dev/null || true  # the idle command interpreter reads its end of input and ends
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
     rm -rf "$WINEPREFIX"
@@ -71,6 +72,14 @@ echo "== Wine prefix in $WINEPREFIX ($(wine --version))"
 # One Wine server for every program of the run, rather than one per start.
 wineserver -p
 wineboot --init >/dev/null 2>&1 || fail "Wine could not create its prefix"
+# When a Windows program starts after none has run for a while, Wine sets
+# up its session again (its desktop process among others), and a console
+# started meanwhile can take no keys for seconds. An idle command
+# interpreter, reading a pipe held open until the end, keeps the session up
+# for the whole run.
+mkfifo "$WINEPREFIX/idle"
+wine cmd <"$WINEPREFIX/idle" >/dev/null 2>&1 &
+exec 9>"$WINEPREFIX/idle"
 
 step="build for Windows"
 echo "== encounters.exe and the unit tests, cross-built with MinGW-w64"
@@ -143,8 +152,7 @@ cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DENCOUNTERS_TESTS=ON -DENCOU
   -DENCOUNTERS_WINDOWS_BUILD="$PWD/$build" >/dev/null
 cmake --build "$native" --target encounters_wine_e2e_tests -j 4
 # One at a time: each starts Wine and tmux, and timing under load is not
-# what they test. A failed test runs up to twice more: Wine 8's console now and
-# then takes no input at all for the first seconds after it starts (seen
-# with a bare ReadConsoleInputW loop too, a few seconds after a run with no
-# console); a program that loses keys fails every time.
+# what they test. A failed test runs up to twice more, for Wine's console
+# taking no keys while Wine sets up its session (above; seen with a bare
+# ReadConsoleInputW loop too): a program that loses keys fails every time.
 ctest --test-dir "$native" -L wine --output-on-failure --repeat until-pass:3
