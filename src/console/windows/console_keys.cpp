@@ -73,7 +73,10 @@ bool isLowSurrogate(WCHAR unit)
 
 void ConsoleKeys::take(const KEY_EVENT_RECORD& event, std::deque<Key>& keys)
 {
-    const WCHAR unit = event.uChar.UnicodeChar;
+    // Esc types ESC, as a terminal sends it, also from a console that gives
+    // the key without its character (Wine's does).
+    const bool escape = event.wVirtualKeyCode == VK_ESCAPE && event.uChar.UnicodeChar == 0;
+    const WCHAR unit = escape ? static_cast<WCHAR>(0x1B) : event.uChar.UnicodeChar;
     const bool altHeld = (event.dwControlKeyState & kAlt) != 0;
     const bool ctrlHeld = (event.dwControlKeyState & kCtrl) != 0;
     if (event.bKeyDown == FALSE) {

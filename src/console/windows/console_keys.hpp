@@ -9,7 +9,8 @@
 // gives them: one press, one key.
 //
 // - A character is one key; a UTF-16 surrogate pair is joined into one key,
-//   and a surrogate without its other half is one unlisted key.
+//   and a surrogate without its other half is one unlisted key. Esc is the
+//   key ESC (0x1B), as a lone ESC from a terminal is.
 // - A key that types no character (an arrow, a function key) and Alt with a
 //   key are one kUnlistedKey each. AltGr (right Alt with Ctrl) types the
 //   character of the keyboard's layout.

@@ -22,8 +22,6 @@ constexpr int kEscapeWaitMs = 30;
 // How often the window's size is looked at while no key comes.
 constexpr DWORD kWindowLookMs = 250;
 
-constexpr int kCells = Screen::kColumns * Screen::kRows;
-
 bool isOpen(HANDLE handle)
 {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE;

@@ -56,6 +56,7 @@ const KeyCase kKeyCases[] = {
     {"digit_and_enter_and_escape",
      {press('0', L'0'), press(VK_RETURN, L'\r'), press(VK_ESCAPE, 0x1B)},
      {U'0', U'\r', 0x1BU}},
+    {"escape_given_without_its_character", {press(VK_ESCAPE, 0), release(VK_ESCAPE, 0)}, {0x1BU}},
     {"letter_beyond_ascii", {press(0, 0x00E9)}, {0x00E9U}},
     {"arrow_is_one_unlisted_key", {press(VK_UP, 0, ENHANCED_KEY), release(VK_UP, 0, ENHANCED_KEY)}, {U}},
     {"function_key_is_one_unlisted_key", {press(VK_F5, 0)}, {U}},
