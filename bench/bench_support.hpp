@@ -155,15 +155,15 @@ inline EntryChoice longestEntry()
             if (line.kind != MenuLineKind::Item) {
                 continue;
             }
-            for (const TableRow& row : line.subArea->table->rows) {
+            for (const TableRow& row : line.subArea.table.rows) {
                 const auto tableRoll = static_cast<std::uint32_t>(row.low);
                 if (row.target.entry != nullptr) {
-                    consider(*line.subArea, *row.target.entry, {tableRoll});
+                    consider(line.subArea, *row.target.entry, {tableRoll});
                 } else if (row.target.secondaryRoll != nullptr && row.target.secondaryRoll->rollSize == 0) {
-                    consider(*line.subArea, *row.target.secondaryRoll->rows[0].target.entry, {tableRoll});
+                    consider(line.subArea, *row.target.secondaryRoll->rows[0].target.entry, {tableRoll});
                 } else if (row.target.secondaryRoll != nullptr) {
                     for (const TableRow& picked : row.target.secondaryRoll->rows) {
-                        consider(*line.subArea, *picked.target.entry,
+                        consider(line.subArea, *picked.target.entry,
                                  {tableRoll, static_cast<std::uint32_t>(picked.low)});
                     }
                 }
@@ -180,14 +180,14 @@ inline void appendRegionVisit(std::vector<Key>& keys, const Region& region)
 {
     for (const MenuLine& line : region.menuLines) {
         if (line.kind == MenuLineKind::Item) {
-            keys.insert(keys.end(), {static_cast<Key>(line.subArea->key), U'l', U'l', U'l', U'x'});
+            keys.insert(keys.end(), {static_cast<Key>(line.subArea.key), U'l', U'l', U'l', U'x'});
         }
     }
     keys.push_back(kUnlistedKey);
     for (const MenuLine& line : region.menuLines) {
         if (line.kind == MenuLineKind::Link) {
             keys.push_back(static_cast<Key>(line.key));
-            appendRegionVisit(keys, *line.opensRegion);
+            appendRegionVisit(keys, *findRegion(line.opensRegion));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -191,7 +192,7 @@ TEST(NoAllocation, WhileScreensDrawAndPaintOverALongWalk)
     long allocations = 0;
     {
         AllocationCount count;
-        for (std::size_t run = 0; run < kRegions.size(); ++run) {
+        for (std::size_t run = 0; run < std::size(kRegions); ++run) {
             runProgram(console, random);
         }
         allocations = count.stop();
@@ -221,7 +222,7 @@ TEST(NoAllocation, InTheTerminalOverALongWalk)
         Xoshiro256Random random(2025);
         {
             AllocationCount count;
-            for (std::size_t run = 0; run < kRegions.size(); ++run) {
+            for (std::size_t run = 0; run < std::size(kRegions); ++run) {
                 runProgram(console, random);
             }
             allocations = count.stop();

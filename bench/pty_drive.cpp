@@ -34,6 +34,10 @@
 #include <string_view>
 #include <vector>
 
+#include "support/terminal_model.hpp"
+#include "text/decimal.hpp"
+#include "text/utf8.hpp"
+
 namespace {
 
 constexpr int kColumns = 80;
@@ -221,37 +225,38 @@ int startup(int runs, const std::string& program, const std::string& baseline)
     return 0;
 }
 
-// ---- a tiny terminal, to count the cells each screen changes
+// ---- the tests' terminal model, to count the cells each screen changes
 
-struct Cell {
-    char32_t ch = 0;  // 0: never written since the terminal was cleared
-    int foreground = -1;
-    int background = -1;
-    friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-struct Grid {
-    std::array<Cell, kColumns * kRows> cells{};
+// What the terminal shows at the start of a frame.
+struct Shown {
+    std::vector<TerminalModel::Cell> cells;
     int column = 0;  // 0: not yet placed, so the first cell needs a move
     int row = 0;
-    int foreground = -1;
-    int background = -1;
+    int foreground = TerminalModel::kDefaultColour;  // the colours set
+    int background = TerminalModel::kDefaultColour;
 
-    Cell& at(int c, int r) { return cells[static_cast<std::size_t>((r - 1) * kColumns + (c - 1))]; }
-    [[nodiscard]] const Cell& at(int c, int r) const
+    [[nodiscard]] const TerminalModel::Cell& at(int c, int r) const
     {
         return cells[static_cast<std::size_t>((r - 1) * kColumns + (c - 1))];
     }
 };
 
-int decimalLength(int number)
+Shown snapshot(const TerminalModel& terminal)
 {
-    return number >= 100 ? 3 : number >= 10 ? 2 : 1;
+    return {terminal.cells(), terminal.column(), terminal.row(), terminal.foreground(),
+            terminal.background()};
 }
 
-int utf8Length(char32_t ch)
+int decimalLength(int number)
 {
-    return ch < 0x80U ? 1 : ch < 0x800U ? 2 : ch < 0x10000U ? 3 : 4;
+    return static_cast<int>(::decimalLength(static_cast<unsigned>(number)));
+}
+
+// The digits of the SGR code of a PC colour: 30 to 37 and 90 to 97 for a
+// foreground, 40 to 47 and 100 to 107 for a background.
+int sgrLength(int pc, bool background)
+{
+    return background && pc >= 8 ? 3 : 2;
 }
 
 // What a frame from `before` to `after` costs at most: each changed cell's
@@ -259,7 +264,7 @@ int utf8Length(char32_t ch)
 // the cursor is not already at; a colour change wherever a changed cell's
 // colours differ from those set before it (with the 22 or 25 that a normal
 // colour after a bright one carries); and the move to the final cursor.
-std::size_t frameBudget(const Grid& before, const Grid& after)
+std::size_t frameBudget(const Shown& before, const Shown& after)
 {
     std::size_t bytes = 0;
     int column = before.column;
@@ -274,7 +279,7 @@ std::size_t frameBudget(const Grid& before, const Grid& after)
     };
     for (int r = 1; r <= kRows; ++r) {
         for (int c = 1; c <= kColumns; ++c) {
-            const Cell& cell = after.at(c, r);
+            const TerminalModel::Cell& cell = after.at(c, r);
             if (cell == before.at(c, r)) {
                 continue;
             }
@@ -284,17 +289,17 @@ std::size_t frameBudget(const Grid& before, const Grid& after)
             if (foregroundChanges || backgroundChanges) {
                 // A normal colour after a bright one carries a 22 or 25 for
                 // the Linux console: part of the same colour change.
-                const bool endsBold = foregroundChanges && foreground >= 90 && cell.foreground < 90;
-                const bool endsBlink = backgroundChanges && background >= 100 && cell.background < 100;
+                const bool endsBold = foregroundChanges && foreground >= 8 && cell.foreground < 8;
+                const bool endsBlink = backgroundChanges && background >= 8 && cell.background < 8;
                 bytes +=
-                    static_cast<std::size_t>(3 + (foregroundChanges ? decimalLength(cell.foreground) : 0) +
-                                             (backgroundChanges ? decimalLength(cell.background) : 0) +
+                    static_cast<std::size_t>(3 + (foregroundChanges ? sgrLength(cell.foreground, false) : 0) +
+                                             (backgroundChanges ? sgrLength(cell.background, true) : 0) +
                                              (foregroundChanges && backgroundChanges ? 1 : 0) +
                                              (endsBold ? 3 : 0) + (endsBlink ? 3 : 0));
             }
             foreground = cell.foreground;
             background = cell.background;
-            bytes += static_cast<std::size_t>(utf8Length(cell.ch));
+            bytes += utf8Length(cell.ch);
             column = c + 1;
             row = r;
         }
@@ -303,7 +308,7 @@ std::size_t frameBudget(const Grid& before, const Grid& after)
     return bytes;
 }
 
-std::size_t changedCells(const Grid& before, const Grid& after)
+std::size_t changedCells(const Shown& before, const Shown& after)
 {
     std::size_t count = 0;
     for (std::size_t i = 0; i < before.cells.size(); ++i) {
@@ -312,10 +317,11 @@ std::size_t changedCells(const Grid& before, const Grid& after)
     return count;
 }
 
-// Plays bytes onto a grid. Cursor positions, colours and characters are what
-// a frame is made of; everything else (a clear, the colour reset, the bell,
-// showing the cursor, line ends) is counted apart as `other`. A bell ends one
-// frame and starts the next: the no-encounter screen is painted around its tone.
+// Plays bytes onto the terminal model. Cursor positions, colours and
+// characters are what a frame is made of; everything else (a clear, the
+// colour reset, the bell, showing the cursor, line ends) is counted apart as
+// `other`. A bell ends one frame and starts the next: the no-encounter screen
+// is painted around its tone.
 class Replay {
 public:
     struct Frames {
@@ -327,29 +333,25 @@ public:
     Frames feed(std::string_view bytes)
     {
         Frames frames;
-        Grid frameStart = grid_;
+        const std::size_t otherBefore = terminal_.otherBytes();
+        Shown frameStart = snapshot(terminal_);
         const auto endFrame = [&] {
-            frames.cellsChanged += changedCells(frameStart, grid_);
-            frames.budget += frameBudget(frameStart, grid_);
-            frameStart = grid_;
+            const Shown now = snapshot(terminal_);
+            frames.cellsChanged += changedCells(frameStart, now);
+            frames.budget += frameBudget(frameStart, now);
+            frameStart = now;
         };
         while (!bytes.empty()) {
-            const auto byte = static_cast<unsigned char>(bytes.front());
-            if (byte == 0x1b) {
-                frames.other += control(bytes);
-            } else if (byte == '\a') {
-                bytes.remove_prefix(1);
-                ++frames.other;
+            const std::size_t bell = bytes.find('\a');
+            const std::size_t length = bell == std::string_view::npos ? bytes.size() : bell + 1;
+            terminal_.feed(bytes.substr(0, length));
+            bytes.remove_prefix(length);
+            if (bell != std::string_view::npos) {
                 endFrame();
-            } else if (byte < 0x20U) {
-                bytes.remove_prefix(1);
-                ++frames.other;
-                lineControl(byte);
-            } else {
-                print(takeUtf8(bytes));
             }
         }
         endFrame();
+        frames.other = terminal_.otherBytes() - otherBefore;
         frames.budget += frames.other;
         return frames;
     }
@@ -358,11 +360,7 @@ public:
     [[nodiscard]] std::string title() const
     {
         for (int r = 2; r <= kRows; ++r) {
-            std::string text;
-            for (int c = 1; c <= kColumns; ++c) {
-                appendUtf8(text, grid_.at(c, r).ch == 0 ? U' ' : grid_.at(c, r).ch);
-            }
-            text.erase(text.find_last_not_of(' ') + 1);
+            std::string text = terminal_.rowText(r);
             if (!text.empty()) {
                 return text;
             }
@@ -371,107 +369,7 @@ public:
     }
 
 private:
-    static char32_t takeUtf8(std::string_view& bytes)
-    {
-        const auto lead = static_cast<unsigned char>(bytes.front());
-        const std::size_t length = lead < 0x80U ? 1 : lead < 0xE0U ? 2 : lead < 0xF0U ? 3 : 4;
-        char32_t ch = length == 1 ? lead : lead & (0x7FU >> length);
-        for (std::size_t i = 1; i < length && i < bytes.size(); ++i) {
-            ch = (ch << 6U) | (static_cast<unsigned char>(bytes[i]) & 0x3FU);
-        }
-        bytes.remove_prefix(std::min(length, bytes.size()));
-        return ch;
-    }
-
-    static void appendUtf8(std::string& out, char32_t ch)
-    {
-        if (ch < 0x80U) {
-            out += static_cast<char>(ch);
-            return;
-        }
-        const int length = utf8Length(ch);
-        out += static_cast<char>((0xF00U >> length) | (ch >> (6 * (length - 1))));
-        for (int i = length - 2; i >= 0; --i) {
-            out += static_cast<char>(0x80U | ((ch >> (6 * i)) & 0x3FU));
-        }
-    }
-
-    // One escape sequence; returns the bytes that count as other.
-    std::size_t control(std::string_view& bytes)
-    {
-        std::size_t length = 1;
-        if (bytes.size() < 2 || bytes[1] != '[') {
-            bytes.remove_prefix(1);
-            return 1;
-        }
-        length = 2;
-        while (length < bytes.size() && (static_cast<unsigned char>(bytes[length]) < 0x40U)) {
-            ++length;
-        }
-        const std::string_view parameters = bytes.substr(2, length - 2);
-        const char final = length < bytes.size() ? bytes[length] : '\0';
-        ++length;
-        bytes.remove_prefix(std::min(length, bytes.size()));
-        std::vector<int> numbers{0};
-        for (const char c : parameters) {
-            if (c == ';') {
-                numbers.push_back(0);
-            } else if (c >= '0' && c <= '9') {
-                numbers.back() = numbers.back() * 10 + (c - '0');
-            }
-        }
-        const bool plain = parameters.find('?') == std::string_view::npos;
-        if (plain && final == 'H') {
-            grid_.row = std::clamp(numbers[0] == 0 ? 1 : numbers[0], 1, kRows);
-            grid_.column = std::clamp(numbers.size() < 2 || numbers[1] == 0 ? 1 : numbers[1], 1, kColumns);
-            return 0;
-        }
-        if (plain && final == 'm') {
-            bool reset = false;
-            for (const int code : numbers) {
-                if (code == 0) {
-                    grid_.foreground = grid_.background = -1;
-                    reset = true;
-                } else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) {
-                    grid_.foreground = code;
-                } else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) {
-                    grid_.background = code;
-                }
-            }
-            return reset ? length : 0;
-        }
-        if (plain && final == 'J' && numbers[0] == 2) {
-            grid_.cells.fill(Cell{});
-        }
-        return length;
-    }
-
-    void lineControl(unsigned char byte)
-    {
-        if (byte == '\r') {
-            grid_.column = 1;
-        } else if (byte == '\n' && grid_.row < kRows) {
-            ++grid_.row;
-        } else if (byte == '\n') {
-            std::copy(grid_.cells.begin() + kColumns, grid_.cells.end(), grid_.cells.begin());
-            std::fill(grid_.cells.end() - kColumns, grid_.cells.end(), Cell{});
-        }
-    }
-
-    void print(char32_t ch)
-    {
-        if (grid_.column < 1) {
-            grid_.column = grid_.row = 1;
-        }
-        if (grid_.column > kColumns) {  // a character after column 80 wraps
-            grid_.column = 1;
-            lineControl('\n');
-        }
-        grid_.at(grid_.column, grid_.row) = {ch, grid_.foreground, grid_.background};
-        ++grid_.column;
-    }
-
-    Grid grid_;
+    TerminalModel terminal_{kColumns, kRows};
 };
 
 int walk(const std::string& keys, const std::string& program)

@@ -11,7 +11,6 @@
 #include "content/entries/entry_catalogue.hpp"
 #include "content/regions/region_catalogue.hpp"
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
-#include "content/tables/tables.hpp"
 
 namespace {
 
@@ -45,9 +44,8 @@ TEST(Content, LivesInReadOnlyMemory)
     const ContentObject objects[] = {
         {"the regions", &kRegions},
         {"a sub-area's menu lines", kRegions[6].menuLines.data()},
-        {"a sub-area", kRegions[6].menuLines[1].subArea},
-        {"a table", &kDarkWoodsTable},
-        {"a table's rows", kDarkWoodsTable.rows.data()},
+        {"a sub-area", &kRegions[6].menuLines[1].subArea},
+        {"a table's rows", kRegions[0].menuLines[0].subArea.table.rows.data()},
         {"the entries A-D", kEntryCatalogue[0].data()},
         {"the entries S-Z", kEntryCatalogue[4].data()},
         {"an entry's texts", kEntryCatalogue[0][0].key.data()},

@@ -269,7 +269,7 @@ void findRowAndPickEntry(benchmark::State& state)
     for (const Region& region : kRegions) {
         for (const MenuLine& line : region.menuLines) {
             if (line.kind == MenuLineKind::Item) {
-                tables.push_back(line.subArea->table);
+                tables.push_back(&line.subArea.table);
             }
         }
     }

@@ -105,7 +105,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "as a short coloured stat block with a freshly rolled number."
     ""
     "All of its content (10 regions, 72 sub-areas, 72 tables, 30 secondary"
-    "rolls, 332 entries) is built in. It runs in a terminal of at least 80 x 25"
+    "rolls, 332 entries) is built in. It runs in a terminal of at least 80 x 24"
     "characters with UTF-8 and sixteen colours and is driven by single keys.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -316,10 +316,9 @@ bool looksTheSame(const Screen& a, const Screen& b)
     }
     for (int row = 1; row <= Screen::kRows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& x = a.at(column, row);
-            const Cell& y = b.at(column, row);
-            if (x.ch != y.ch || x.background != y.background ||
-                (x.ch != U' ' && x.foreground != y.foreground)) {
+            // The blank under the cursor is judged as any other: how a screen
+            // was reached may leave it in another foreground.
+            if (!looksAlike(a.at(column, row), b.at(column, row), false)) {
                 return false;
             }
         }
@@ -430,9 +429,9 @@ private:
         for (const MenuLine& line : region_->menuLines) {
             if (line.isChoice() && static_cast<Key>(line.itemKey()) == key) {
                 if (line.kind == MenuLineKind::Link) {
-                    region_ = line.opensRegion;
+                    region_ = findRegion(line.opensRegion);
                 } else {
-                    subArea_ = line.subArea;
+                    subArea_ = &line.subArea;
                     place_ = Place::ChoosingSubArea;
                 }
                 return;

@@ -1,10 +1,6 @@
 #include "app/command_line.hpp"
 
-// The version lives in one place, the project's CMakeLists.txt, which
-// passes it to this file.
-#ifndef ENCOUNTERS_VERSION
-#error "ENCOUNTERS_VERSION is set by the build"
-#endif
+#include "app/version.hpp"
 
 CommandLine parseCommandLine(std::span<const char* const> arguments)
 {
@@ -46,7 +42,10 @@ std::string usageText()
 
 std::string versionText()
 {
-    return "encounters " ENCOUNTERS_VERSION "\n";
+    std::string text = "encounters ";
+    text += kProgramVersion;
+    text += '\n';
+    return text;
 }
 
 std::string refusalText(std::string_view notUnderstood)

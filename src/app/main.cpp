@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Version:
         return answer(versionText());
     case CommandLine::Action::Refuse:
-        std::fputs(refusalText(line.notUnderstood).c_str(), stderr);
+        static_cast<void>(std::fputs(refusalText(line.notUnderstood).c_str(), stderr));
         return 2;
     case CommandLine::Action::Run:
         break;

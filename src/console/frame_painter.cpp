@@ -27,22 +27,13 @@ bool isBright(Colour colour)
     return static_cast<int>(colour) >= 8;
 }
 
-int decimalLength(int number)
-{
-    return number >= 10 ? 2 : 1;  // rows and columns stay below 100
-}
-
 // The length of the shortest cursor position: a parameter of 1 is left out.
 int cursorMoveLength(int column, int row)
 {
-    const int rowPart = row == 1 ? 0 : decimalLength(row);
-    const int columnPart = column == 1 ? 0 : 1 + decimalLength(column);
+    const int rowPart = row == 1 ? 0 : static_cast<int>(decimalLength(static_cast<unsigned>(row)));
+    const int columnPart =
+        column == 1 ? 0 : 1 + static_cast<int>(decimalLength(static_cast<unsigned>(column)));
     return 3 + rowPart + columnPart;
-}
-
-int utf8Length(char32_t ch)
-{
-    return ch < 0x80U ? 1 : ch < 0x800U ? 2 : ch < 0x10000U ? 3 : 4;
 }
 
 }  // namespace
@@ -98,17 +89,10 @@ void FramePainter::appendColours(Colour foreground, Colour background, std::stri
     coloursKnown_ = true;
 }
 
-// Whether a cell must be sent to make the terminal show it: a blank whose
-// background is right looks right in any foreground, except under the cursor.
+// Whether a cell must be sent to make the terminal show it.
 bool FramePainter::needsSending(const Cell& wanted, const Cell& shown, bool underCursor) const
 {
-    if (!frontValid_) {
-        return true;
-    }
-    if (wanted.ch == U' ' && shown.ch == U' ' && !underCursor) {
-        return wanted.background != shown.background;
-    }
-    return wanted != shown;
+    return !frontValid_ || !looksAlike(wanted, shown, underCursor);
 }
 
 // Whether the cells between the cursor and the cell to send at column are
@@ -128,7 +112,7 @@ bool FramePainter::resendGap(int column, int row) const
         if (cell.background != shownBackground_ || (foregroundShows && cell.foreground != shownForeground_)) {
             return false;
         }
-        bytes += utf8Length(cell.ch);
+        bytes += static_cast<int>(utf8Length(cell.ch));
     }
     return bytes <= cursorMoveLength(column, row);
 }

@@ -1,5 +1,7 @@
 #include "console/key_decoder.hpp"
 
+#include "text/utf8.hpp"
+
 namespace {
 
 constexpr unsigned char kEsc = 0x1B;
@@ -30,69 +32,20 @@ constexpr bool isFinal(unsigned char byte)
     return byte >= 0x40U && byte <= 0x7EU;
 }
 
-// A UTF-8 lead byte: the length of its sequence and the range its second byte
-// must lie in. Those ranges leave out overlong forms (a letter spelt in more
-// bytes than it needs, which would otherwise let three bytes type a "0"),
-// surrogates and code points above U+10FFFF.
-struct Utf8Lead {
-    std::size_t length;
-    unsigned char secondMin;
-    unsigned char secondMax;
-};
-
-constexpr Utf8Lead utf8Lead(unsigned char lead)
-{
-    if (lead < 0x80U) {
-        return {1, 0, 0};
-    }
-    if (lead >= 0xC2U && lead <= 0xDFU) {
-        return {2, 0x80, 0xBF};
-    }
-    if (lead == 0xE0U) {
-        return {3, 0xA0, 0xBF};
-    }
-    if (lead == 0xEDU) {
-        return {3, 0x80, 0x9F};
-    }
-    if (lead >= 0xE1U && lead <= 0xEFU) {
-        return {3, 0x80, 0xBF};
-    }
-    if (lead == 0xF0U) {
-        return {4, 0x90, 0xBF};
-    }
-    if (lead >= 0xF1U && lead <= 0xF3U) {
-        return {4, 0x80, 0xBF};
-    }
-    if (lead == 0xF4U) {
-        return {4, 0x80, 0x8F};
-    }
-    return {0, 0, 0};  // a continuation byte, or one that never occurs in UTF-8
-}
-
 // A malformed sequence is one unlisted key for its longest valid start, so
 // the byte that broke it is read again as the start of the next key.
 std::optional<DecodedKey> decodeUtf8(Bytes bytes, bool final)
 {
-    const Utf8Lead lead = utf8Lead(bytes[0]);
-    if (lead.length == 0) {
-        return DecodedKey{kUnlistedKey, 1};
+    const Utf8Char decoded = ::decodeUtf8(bytes, Utf8Rules::Strict);
+    switch (decoded.status) {
+    case Utf8Status::Ok:
+        return DecodedKey{decoded.ch, decoded.length};
+    case Utf8Status::Incomplete:
+        return incomplete(bytes, final);
+    case Utf8Status::Malformed:
+        break;
     }
-    if (lead.length == 1) {
-        return DecodedKey{bytes[0], 1};
-    }
-    char32_t ch = bytes[0] & (0xFFU >> (lead.length + 1));
-    for (std::size_t i = 1; i < lead.length; ++i) {
-        if (i >= bytes.size()) {
-            return incomplete(bytes, final);
-        }
-        const unsigned char min = i == 1 ? lead.secondMin : 0x80;
-        const unsigned char max = i == 1 ? lead.secondMax : 0xBF;
-        if (bytes[i] < min || bytes[i] > max) {
-            return DecodedKey{kUnlistedKey, i};
-        }
-        ch = (ch << 6U) | (bytes[i] & 0x3FU);
-    }
-    return DecodedKey{ch, lead.length};
+    return DecodedKey{kUnlistedKey, decoded.length};
 }
 
 // Parameters then a final byte, from start on: ESC [ 1 5 ; 2 ~, ESC O 2 P.

@@ -16,6 +16,17 @@ struct Cell {
     friend constexpr bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Whether two cells look the same on a terminal. A blank shows only its
+// background, so its foreground cannot be seen, except under the cursor,
+// which some terminals draw in the cell's foreground.
+[[nodiscard]] constexpr bool looksAlike(const Cell& a, const Cell& b, bool underCursor)
+{
+    if (a.ch == U' ' && b.ch == U' ' && !underCursor) {
+        return a.background == b.background;
+    }
+    return a == b;
+}
+
 // The 80 x 25 text screen: a grid of cells, a cursor and the current colours.
 // Columns and rows count from 1. Writing past column 80 goes on at the start
 // of the next row; leaving row 25 scrolls everything up by one row.

@@ -1,7 +1,7 @@
 #include "screens/region_menu.hpp"
 
 #include "console/console.hpp"
-#include "content/regions/region.hpp"
+#include "content/regions/region_catalogue.hpp"
 #include "screens/command_bar.hpp"
 #include "screens/exit_screen.hpp"
 #include "screens/sub_area_flow.hpp"
@@ -73,9 +73,9 @@ void runRegionMenu(Console& console, RandomSource& random, const Region& region)
         }
         if (const MenuLine* choice = findChoice(*current, key)) {
             if (choice->kind == MenuLineKind::Link) {
-                current = choice->opensRegion;
+                current = findRegion(choice->opensRegion);
             } else {
-                runSubArea(console, random, *choice->subArea);
+                runSubArea(console, random, choice->subArea);
             }
         }
     }

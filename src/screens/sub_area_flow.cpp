@@ -60,7 +60,7 @@ Key showNoEncounterScreen(Console& console, const SubArea& subArea)
 
 Key showEncounterScreen(Console& console, RandomSource& random, const SubArea& subArea)
 {
-    const EncounterTable& table = *subArea.table;
+    const EncounterTable& table = subArea.table;
     const int roll = static_cast<int>(random.roll(static_cast<std::uint32_t>(table.rollSize)));
     showRerollBar(console);
     if (const TableRow* row = findRow(table.rows, roll)) {

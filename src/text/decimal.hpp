@@ -1,6 +1,36 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
+
+// The decimal digits of a number, held in place: no heap, any unsigned.
+class DecimalDigits {
+public:
+    constexpr explicit DecimalDigits(unsigned number)
+    {
+        do {
+            digits_[--start_] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number != 0);
+    }
+
+    [[nodiscard]] constexpr std::string_view view() const
+    {
+        return {digits_.data() + start_, digits_.size() - start_};
+    }
+
+private:
+    std::array<char, 10> digits_{};  // 4294967295 has ten
+    std::size_t start_ = digits_.size();
+};
+
+// The number of decimal digits of a number.
+[[nodiscard]] constexpr std::size_t decimalLength(unsigned number)
+{
+    return DecimalDigits(number).view().size();
+}
 
 // Appends the decimal digits of a non-negative number.
 void appendDecimal(std::string& out, int number);

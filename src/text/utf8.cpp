@@ -3,40 +3,15 @@
 char32_t takeUtf8(std::string_view& text)
 {
     constexpr char32_t kReplacement = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text.front());
-    std::size_t length = 0;
-    char32_t ch = 0;
-    if (lead < 0x80U) {
-        text.remove_prefix(1);
-        return lead;
-    }
-    if ((lead & 0xE0U) == 0xC0U) {
-        length = 2;
-        ch = lead & 0x1FU;
-    } else if ((lead & 0xF0U) == 0xE0U) {
-        length = 3;
-        ch = lead & 0x0FU;
-    } else if ((lead & 0xF8U) == 0xF0U) {
-        length = 4;
-        ch = lead & 0x07U;
-    } else {
+    const std::span<const unsigned char> bytes{reinterpret_cast<const unsigned char*>(text.data()),
+                                               text.size()};
+    const Utf8Char decoded = decodeUtf8(bytes, Utf8Rules::Lenient);
+    if (decoded.status != Utf8Status::Ok) {
         text.remove_prefix(1);
         return kReplacement;
     }
-    if (text.size() < length) {
-        text.remove_prefix(1);
-        return kReplacement;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0U) != 0x80U) {
-            text.remove_prefix(1);
-            return kReplacement;
-        }
-        ch = (ch << 6U) | (next & 0x3FU);
-    }
-    text.remove_prefix(length);
-    return ch;
+    text.remove_prefix(decoded.length);
+    return decoded.ch;
 }
 
 void appendUtf8(std::string& out, char32_t ch)

@@ -11,8 +11,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failures=0
-# file (under src/) | include added | "pass", or what the failure names
+# file (under src/) | include added ("<...>" for a system header) | "pass",
+# or what the failure names
 cases=(
+  "app/main.cpp|<unistd.h>|only a platform's part of the console names a platform"
+  "screens/region_menu.cpp|<sys/ioctl.h>|only a platform's part of the console names a platform"
+  "console/console.cpp|<termios.h>|only a platform's part of the console names a platform"
+  "console/posix/terminal.cpp|<linux/kd.h>|pass"
+  "app/main.cpp|<cstdio>|pass"
   "content/entries/entry_catalogue.cpp|console/screen.hpp|content may not include console"
   "console/screen.cpp|content/regions/region.hpp|console may not include content"
   "text/utf8.cpp|console/colour.hpp|text may not include console"
@@ -30,7 +36,11 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$entry"
   rm -rf "$work/src"
   cp -r "$src" "$work/src"
-  printf '#include "%s"\n' "$include" >>"$work/src/$file"
+  if [[ $include == "<"* ]]; then
+    printf '#include %s\n' "$include" >>"$work/src/$file"
+  else
+    printf '#include "%s"\n' "$include" >>"$work/src/$file"
+  fi
   output=$(bash "$check" "$work/src" 2>&1)
   status=$?
   if [ "$expected" = pass ]; then

@@ -18,6 +18,8 @@
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
 #include "support/terminal_model.hpp"
+#include "text/decimal.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 
@@ -38,7 +40,68 @@ int backgroundCode(Colour colour)
 
 int decimalLength(int number)
 {
-    return number >= 100 ? 3 : number >= 10 ? 2 : 1;
+    return static_cast<int>(::decimalLength(static_cast<unsigned>(number)));
+}
+
+// A terminal showing leftovers of whatever ran before, in a window of the
+// given rows. Cells the painter never wrote hold characters no screen has,
+// so they cannot pass.
+TerminalModel leftoverTerminal(unsigned seed, SgrRules rules = SgrRules::Xterm, int rows = Screen::kRows)
+{
+    TerminalModel terminal(Screen::kColumns, rows, rules);
+    terminal.fillWithLeftovers(seed);
+    return terminal;
+}
+
+// Feeds a frame to the terminal, failing the test on anything the painter
+// may not send: only CUP, SGR colours (22 and 25 among them) and reset, ED 2
+// and printable UTF-8; never a control byte, a position off the window, or a
+// character past column 80, which would leave the painter at the mercy of
+// the terminal's wrapping.
+void feedFrame(TerminalModel& terminal, std::string_view frame)
+{
+    for (const char c : frame) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20U && byte != 0x1BU) || byte == 0x7FU) {
+            ADD_FAILURE() << "control byte " << static_cast<int>(byte);
+        }
+    }
+    const std::string before = terminal.oddities();
+    terminal.feed(frame);
+    EXPECT_EQ(terminal.oddities(), before) << "what a painter may not send";
+}
+
+// Whether the terminal's cell looks like the screen's cell, by the rule the
+// painter keeps to.
+bool showsCell(const TerminalModel& terminal, const ::Cell& wanted, int column, int row, bool underCursor)
+{
+    const auto shown = terminal.screenCell(column, row);
+    return shown && looksAlike(*shown, wanted, underCursor);
+}
+
+// Whether the terminal shows the screen's rows that fit it, cursor included
+// (kept on its last row when the screen's sits lower).
+testing::AssertionResult shows(const TerminalModel& terminal, const Screen& screen)
+{
+    const int cursorRow = std::min(screen.cursorRow(), terminal.rows());
+    for (int row = 1; row <= std::min(terminal.rows(), Screen::kRows); ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const ::Cell& want = screen.at(column, row);
+            const bool underCursor = column == screen.cursorColumn() && row == cursorRow;
+            if (!showsCell(terminal, want, column, row, underCursor)) {
+                return testing::AssertionFailure()
+                       << "cell " << column << "," << row << " shows "
+                       << TerminalModel::describe(terminal.at(column, row)) << ", wanted "
+                       << TerminalModel::describe({want.ch, static_cast<int>(want.foreground),
+                                                   static_cast<int>(want.background)});
+            }
+        }
+    }
+    if (terminal.column() != screen.cursorColumn() || terminal.row() != cursorRow) {
+        return testing::AssertionFailure() << "cursor at " << terminal.column() << "," << terminal.row()
+                                           << ", wanted " << screen.cursorColumn() << "," << cursorRow;
+    }
+    return testing::AssertionSuccess();
 }
 
 // What a frame may cost at most: the character of every cell that does not
@@ -67,7 +130,7 @@ std::size_t frameBudget(const TerminalModel& shown, const Screen& screen)
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const ::Cell& cell = screen.at(column, row);
             const bool underCursor = column == screen.cursorColumn() && row == screen.cursorRow();
-            if (TerminalModel::looksLike(shown.at(column, row), cell, underCursor)) {
+            if (showsCell(shown, cell, column, row, underCursor)) {
                 continue;
             }
             move(column, row);
@@ -245,13 +308,13 @@ TEST_P(FramePainterPairs, PaintsOnlyWhatChanged)
     const FramePair& pair = GetParam();
     for (const SgrRules rules : {SgrRules::Xterm, SgrRules::LinuxConsole}) {
         SCOPED_TRACE(rules == SgrRules::Xterm ? "xterm" : "Linux console");
-        TerminalModel terminal(static_cast<unsigned>(pair.name.size()), rules);
+        TerminalModel terminal = leftoverTerminal(static_cast<unsigned>(pair.name.size()), rules);
         FramePainter painter;
         std::string frame;
         if (pair.before) {
             painter.paint(*pair.before, frame);
-            terminal.feed(frame);
-            ASSERT_TRUE(terminal.shows(*pair.before));
+            feedFrame(terminal, frame);
+            ASSERT_TRUE(shows(terminal, *pair.before));
             frame.clear();
             painter.paint(*pair.before, frame);
             EXPECT_EQ(frame, "") << "the same screen painted twice";
@@ -259,8 +322,8 @@ TEST_P(FramePainterPairs, PaintsOnlyWhatChanged)
         const std::size_t budget = frameBudget(terminal, pair.after);
         frame.clear();
         painter.paint(pair.after, frame);
-        terminal.feed(frame);
-        EXPECT_TRUE(terminal.shows(pair.after));
+        feedFrame(terminal, frame);
+        EXPECT_TRUE(shows(terminal, pair.after));
         if (pair.before) {
             EXPECT_LE(frame.size(), budget) << "more than the changed cells, their moves and colours";
         }
@@ -313,9 +376,9 @@ TEST(FramePainter, AfterInvalidateClearsAndSendsEveryCell)
     frame.clear();
     painter.paint(screen, frame);
     EXPECT_EQ(frame.rfind("\x1b[0m\x1b[2J", 0), 0U) << "starts from a cleared terminal";
-    TerminalModel terminal(99);
-    terminal.feed(frame);
-    EXPECT_TRUE(terminal.shows(screen)) << "a terminal in any state";
+    TerminalModel terminal = leftoverTerminal(99);
+    feedFrame(terminal, frame);
+    EXPECT_TRUE(shows(terminal, screen)) << "a terminal in any state";
 }
 
 // A window one row short: the frame fills its 24 rows and never moves to
@@ -333,9 +396,9 @@ TEST(FramePainter, PaintsTheRowsAShortWindowHasAndNoMore)
     FramePainter painter;
     std::string frame;
     painter.paint(first, fit, frame);
-    TerminalModel window(5, SgrRules::Xterm, 24);
-    window.feed(frame);
-    EXPECT_TRUE(window.shows(first));
+    TerminalModel window = leftoverTerminal(5, SgrRules::Xterm, 24);
+    feedFrame(window, frame);
+    EXPECT_TRUE(shows(window, first));
 
     const Screen second = drawn([](Screen& s) {
         writeAt(s, 1, 1, "top", Colour::Yellow, Colour::Blue);
@@ -344,8 +407,8 @@ TEST(FramePainter, PaintsTheRowsAShortWindowHasAndNoMore)
     });
     frame.clear();
     painter.paint(second, fitWindow(second, {80, 24}), frame);
-    window.feed(frame);
-    EXPECT_TRUE(window.shows(second));
+    feedFrame(window, frame);
+    EXPECT_TRUE(shows(window, second));
     frame.clear();
     painter.paint(second, fitWindow(second, {80, 24}), frame);
     EXPECT_EQ(frame, "") << "the same screen painted twice";
@@ -357,27 +420,27 @@ TEST(FramePainter, PaintsTheRowsAShortWindowHasAndNoMore)
     });
     frame.clear();
     painter.paint(third, fitWindow(third, {80, 25}), frame);
-    TerminalModel full(6);
-    full.feed(frame);
-    EXPECT_TRUE(full.shows(third)) << "every row, the 25th too";
+    TerminalModel full = leftoverTerminal(6);
+    feedFrame(full, frame);
+    EXPECT_TRUE(shows(full, third)) << "every row, the 25th too";
 }
 
 // The frames of a walk through the program, replayed on the Linux console and
 // on xterm: every cell shows the same colours on both, the screen's own.
 TEST(FramePainter, TheLinuxConsoleAndXtermShowTheSameColoursInEveryCell)
 {
-    TerminalModel xterm(11, SgrRules::Xterm);
-    TerminalModel linuxConsole(11, SgrRules::LinuxConsole);
+    TerminalModel xterm = leftoverTerminal(11, SgrRules::Xterm);
+    TerminalModel linuxConsole = leftoverTerminal(11, SgrRules::LinuxConsole);
     FramePainter painter;
     int frameNumber = 0;
     for (const Screen& screen : walkScreens()) {
         SCOPED_TRACE("frame " + std::to_string(++frameNumber));
         std::string frame;
         painter.paint(screen, frame);
-        xterm.feed(frame);
-        linuxConsole.feed(frame);
-        ASSERT_TRUE(xterm.shows(screen));
-        ASSERT_TRUE(linuxConsole.shows(screen));
+        feedFrame(xterm, frame);
+        feedFrame(linuxConsole, frame);
+        ASSERT_TRUE(shows(xterm, screen));
+        ASSERT_TRUE(shows(linuxConsole, screen));
         for (int row = 1; row <= Screen::kRows; ++row) {
             for (int column = 1; column <= Screen::kColumns; ++column) {
                 ASSERT_EQ(linuxConsole.at(column, row), xterm.at(column, row)) << column << "," << row;
@@ -411,8 +474,8 @@ TEST(FramePainter, ANormalColourAfterABrightOneEndsBoldOrBlink)
 TEST(TerminalModel, TheLinuxConsoleKeepsBoldThroughANormalColour)
 {
     for (const SgrRules rules : {SgrRules::Xterm, SgrRules::LinuxConsole}) {
-        TerminalModel terminal(3, rules);
-        terminal.feed("\x1b[0m\x1b[2J\x1b[H\x1b[93mY\x1b[34mB\x1b[22;34mC\x1b[104;41mR\x1b[25;41mS");
+        TerminalModel terminal = leftoverTerminal(3, rules);
+        feedFrame(terminal, "\x1b[0m\x1b[2J\x1b[H\x1b[93mY\x1b[34mB\x1b[22;34mC\x1b[104;41mR\x1b[25;41mS");
         const bool linux = rules == SgrRules::LinuxConsole;
         EXPECT_EQ(terminal.at(1, 1).foreground, static_cast<int>(Colour::Yellow));
         EXPECT_EQ(terminal.at(2, 1).foreground, static_cast<int>(linux ? Colour::LightBlue : Colour::Blue));

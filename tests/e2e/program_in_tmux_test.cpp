@@ -190,10 +190,11 @@ TEST(ProgramInTmux, AnyKeyPressOnAnEncounterScreenReturnsToTheRegionMenuOnce)
 
 struct WayOut {
     const char* name;
-    const char* redirect;  // for the program's standard input
-    const char* key;       // typed, or
-    int signal;            // sent to the program
-    int status;            // as the shell reports it
+    const char* redirect;      // for the program's standard input
+    const char* key;           // typed, or
+    int signal;                // sent to the program
+    int status;                // as the shell reports it
+    bool atTheNotice = false;  // typed while the small-window notice is up
 };
 
 // Test names and failure messages show the case's name, not its bytes.
@@ -216,6 +217,11 @@ TEST_P(ProgramWayOut, LeavesTheTerminalAsItWas)
         tmux.sendKeys({"c"});
         ASSERT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
     }
+    if (way.atTheNotice) {
+        // No key acts behind the notice, but these still do their work.
+        tmux.resize(60, 20);
+        ASSERT_TRUE(tmux.waitUntilText({"The window is 60 x 20."}));
+    }
     if (way.key != nullptr) {
         tmux.sendKeys({way.key});
     }
@@ -230,6 +236,9 @@ TEST_P(ProgramWayOut, LeavesTheTerminalAsItWas)
 INSTANTIATE_TEST_SUITE_P(Ways, ProgramWayOut,
                          ::testing::Values(WayOut{"CtrlC", "", "C-c", 0, 128 + SIGINT},
                                            WayOut{"CtrlBackslash", "", "C-\\", 0, 128 + SIGQUIT},
+                                           WayOut{"CtrlCAtTheNotice", "", "C-c", 0, 128 + SIGINT, true},
+                                           WayOut{"CtrlBackslashAtTheNotice", "", "C-\\", 0, 128 + SIGQUIT,
+                                                  true},
                                            WayOut{"Sigterm", "", nullptr, SIGTERM, 128 + SIGTERM},
                                            WayOut{"Sighup", "", nullptr, SIGHUP, 128 + SIGHUP},
                                            WayOut{"EndOfInput", "< /dev/null", nullptr, 0, 1}),
@@ -300,6 +309,32 @@ INSTANTIATE_TEST_SUITE_P(Shells, CtrlZ,
                          ::testing::Values(JobShell{"Bash", "bash --norc --noprofile -i", false},
                                            JobShell{"Dash", "dash -i", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl-Z works behind the small-window notice too; fg brings the notice
+// back, and the screen returns once the window is large enough.
+TEST(ProgramInTmux, CtrlZSuspendsAtTheNoticeAndFgResumesThere)
+{
+    const TempDir dir;
+    const TmuxSession tmux(80, 25, "env PS1='$ ' dash -i", dir.path());
+    tmux.type("'" + kProgram + "'\n");
+    ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    tmux.resize(60, 20);
+    ASSERT_TRUE(tmux.waitUntilText({"The window is 60 x 20."}));
+    tmux.sendKeys({"C-z"});
+    ASSERT_TRUE(tmux.waitUntilText({"Stopped"}));
+    tmux.type("fg\n");
+    EXPECT_TRUE(eventually([&] {
+        const Pane pane = tmux.capture();
+        return pane.text().find("Stopped") == std::string::npos &&
+               pane.rowText(1) == "This program needs 80 x 24." &&
+               pane.rowText(2) == "The window is 60 x 20.";
+    })) << "the notice painted again over the shell's lines: "
+        << tmux.capture().text();
+    tmux.resize(80, 25);
+    EXPECT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    tmux.sendKeys({"0"});
+    EXPECT_TRUE(tmux.waitUntilShows(exitScreen(), 1, 22));
+}
 
 TEST(ProgramInTmux, ASmallWindowShowsANoticeAndTheScreenComesBack)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -9,45 +10,28 @@
 
 namespace {
 
-// PC colour number of ANSI colour 0 to 7 (ANSI 1 is red, PC 4).
-constexpr int kPcOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-void applySgr(std::string_view parameters, Pane::Cell& pen, std::string& oddities)
+// The lines of a capture: one per line end, and one more for text after the last.
+int linesOf(std::string_view capture)
 {
-    if (parameters.empty()) {
-        parameters = "0";
-    }
-    std::size_t start = 0;
-    while (start <= parameters.size()) {
-        const auto end = std::min(parameters.find(';', start), parameters.size());
-        const int code = std::atoi(std::string(parameters.substr(start, end - start)).c_str());
-        if (code == 0) {
-            pen.foreground = Pane::kDefaultColour;
-            pen.background = Pane::kDefaultColour;
-        } else if (code >= 30 && code <= 37) {
-            pen.foreground = kPcOfAnsi[code - 30];
-        } else if (code >= 90 && code <= 97) {
-            pen.foreground = 8 + kPcOfAnsi[code - 90];
-        } else if (code >= 40 && code <= 47) {
-            pen.background = kPcOfAnsi[code - 40];
-        } else if (code >= 100 && code <= 107) {
-            pen.background = 8 + kPcOfAnsi[code - 100];
-        } else if (code == 39) {
-            pen.foreground = Pane::kDefaultColour;
-        } else if (code == 49) {
-            pen.background = Pane::kDefaultColour;
-        } else {
-            oddities += "SGR " + std::to_string(code) + "; ";
-        }
-        start = end + 1;
-    }
+    const auto ends = static_cast<int>(std::count(capture.begin(), capture.end(), '\n'));
+    return ends + (capture.empty() || capture.back() == '\n' ? 0 : 1);
 }
 
-std::string describe(const Pane::Cell& cell)
+// Enough room for every line of the capture, and one row more, so that the
+// line feed after the last line does not scroll the first away.
+TerminalModel modelFor(std::string_view capture, int lines)
 {
-    std::string text = "'";
-    appendUtf8(text, cell.ch);
-    return text + "' " + std::to_string(cell.foreground) + "/" + std::to_string(cell.background);
+    std::size_t longest = 1;
+    std::size_t start = 0;
+    for (std::size_t end = capture.find('\n'); end != std::string_view::npos;
+         end = capture.find('\n', start)) {
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    longest = std::max(longest, capture.size() - start);
+    TerminalModel model(static_cast<int>(longest), lines + 1);
+    model.setNewlineReturns(true);
+    return model;
 }
 
 std::string uniqueSocket()
@@ -58,62 +42,29 @@ std::string uniqueSocket()
 
 }  // namespace
 
-Pane::Pane(std::string_view capture)
+Pane::Pane(std::string_view capture) : lines_(linesOf(capture)), model_(modelFor(capture, lines_))
 {
-    Cell pen;  // colours carry over from one line of the capture to the next
-    rows_.emplace_back();
-    while (!capture.empty()) {
-        if (capture.front() == '\n') {
-            capture.remove_prefix(1);
-            if (!capture.empty()) {
-                rows_.emplace_back();
-            }
-        } else if (capture.front() == '\x1b') {
-            const auto end = capture.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 1);
-            if (capture.size() < 2 || capture[1] != '[' || end == std::string_view::npos ||
-                capture[end] != 'm') {
-                oddities_ += "escape sequence " + std::string(capture.substr(1, 8)) + "; ";
-                capture.remove_prefix(end == std::string_view::npos ? capture.size() : end + 1);
-                continue;
-            }
-            applySgr(capture.substr(2, end - 2), pen, oddities_);
-            capture.remove_prefix(end + 1);
-        } else {
-            Cell cell = pen;
-            cell.ch = takeUtf8(capture);
-            rows_.back().push_back(cell);
-        }
-    }
+    model_.feed(capture);  // colours carry over from one line of the capture to the next
 }
 
 Pane::Cell Pane::at(int column, int row) const
 {
-    if (row < 1 || row > static_cast<int>(rows_.size())) {
+    const TerminalModel::Cell cell = model_.at(column, row);
+    if (cell.ch == 0) {
         return {};
     }
-    const auto& cells = rows_[static_cast<std::size_t>(row - 1)];
-    if (column < 1 || column > static_cast<int>(cells.size())) {
-        return {};
-    }
-    return cells[static_cast<std::size_t>(column - 1)];
+    return {cell.ch, cell.foreground, cell.background};
 }
 
 std::string Pane::rowText(int row) const
 {
-    std::string text;
-    if (row >= 1 && row <= static_cast<int>(rows_.size())) {
-        for (const Cell& cell : rows_[static_cast<std::size_t>(row - 1)]) {
-            appendUtf8(text, cell.ch);
-        }
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
+    return model_.rowText(row);
 }
 
 std::string Pane::text() const
 {
     std::string text;
-    for (int row = 1; row <= static_cast<int>(rows_.size()); ++row) {
+    for (int row = 1; row <= lines_; ++row) {
         text += rowText(row) + "\n";
     }
     return text;
@@ -121,21 +72,17 @@ std::string Pane::text() const
 
 std::string Pane::differences(const Screen& screen, int first, int last, int rowOffset) const
 {
-    std::string found = oddities_;
+    std::string found = oddities();
     for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const ::Cell& want = screen.at(column, row);
-            const Cell got = at(column, row - rowOffset);
-            // A blank shows its background only; its foreground is whatever
-            // colour was in force when it was cleared, and cannot be seen.
-            const bool foregroundShows = want.ch != U' ';
-            if (got.ch != want.ch ||
-                (foregroundShows && got.foreground != static_cast<int>(want.foreground)) ||
-                got.background != static_cast<int>(want.background)) {
+            const auto got = model_.screenCell(column, row - rowOffset);
+            // The capture shows no cursor: a blank's foreground never counts.
+            if (!got || !looksAlike(*got, want, false)) {
                 found += "row " + std::to_string(row - rowOffset) + " column " + std::to_string(column) +
-                         ": " + describe(got) + " instead of " +
-                         describe({want.ch, static_cast<int>(want.foreground),
-                                   static_cast<int>(want.background)}) +
+                         ": " + TerminalModel::describe(model_.at(column, row - rowOffset)) + " instead of " +
+                         TerminalModel::describe({want.ch, static_cast<int>(want.foreground),
+                                                  static_cast<int>(want.background)}) +
                          "\n";
                 break;  // one difference per row is enough to see what is wrong
             }

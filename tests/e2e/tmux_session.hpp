@@ -7,12 +7,13 @@
 
 #include "console/screen.hpp"
 #include "processes.hpp"
+#include "support/terminal_model.hpp"
 
 // What a tmux pane shows, read back with capture-pane -p -e -N: characters
 // and their colours, as PC colour numbers.
 class Pane {
 public:
-    static constexpr int kDefaultColour = -1;  // no colour set: the terminal's own
+    static constexpr int kDefaultColour = TerminalModel::kDefaultColour;
 
     struct Cell {
         char32_t ch = U' ';
@@ -29,7 +30,7 @@ public:
     [[nodiscard]] std::string text() const;            // every row, one per line
     // Attributes the capture held that a screen of this program never sets
     // (bold, underline, 256 colours): any of them is a fault in what was sent.
-    [[nodiscard]] const std::string& oddities() const { return oddities_; }
+    [[nodiscard]] const std::string& oddities() const { return model_.oddities(); }
 
     // Where the pane differs from rows first..last of screen, drawn
     // rowOffset rows higher; empty when it shows them exactly: characters,
@@ -38,8 +39,8 @@ public:
                                           int rowOffset = 0) const;
 
 private:
-    std::vector<std::vector<Cell>> rows_;
-    std::string oddities_;
+    int lines_;
+    TerminalModel model_;
 };
 
 // A tmux server of its own (its own -L socket, no user configuration, no

@@ -16,20 +16,21 @@ constexpr EncounterEntry kNoNumber{.key = "No Number", .categoryText = "Tests, "
 // 1-10 Fixed One, 11-12 nothing, 13-20 No Number.
 constexpr TableRow kFixtureRows[] = {
     {1, 10, {.entry = &kFixedOne}},
+    nothing(11, 12),
     {13, 20, {.entry = &kNoNumber}},
 };
-constexpr EncounterTable kFixtureTable{.rollSize = 20, .rows = kFixtureRows};
+constexpr EncounterTable kFixtureTable{kFixtureRows, 20};
 
 constexpr SubArea kChance40{.key = 'b',
                             .label = "Fixture",
                             .encounterChance = 40,
                             .banner = "After 3 miles or 3 hours someone see..",
-                            .table = &kFixtureTable};
+                            .table = kFixtureTable};
 constexpr SubArea kSkipsCheck{.key = 'f',
                               .label = "Fixture waterhole",
                               .encounterChance = 20,
                               .banner = "After 1 hour someone see..",
-                              .table = &kFixtureTable,
+                              .table = kFixtureTable,
                               .rerollSkipsCheck = true};
 
 enum class Shown { Encounter, NoEncounter };
@@ -186,10 +187,10 @@ TEST(EncounterScreen, RowsAboveTheRollSizeNeverComeUp)
 {
     static constexpr EncounterEntry kLow{.key = "Low", .categoryText = "Tests, "};
     static constexpr EncounterEntry kHigh{.key = "High", .categoryText = "Tests, "};
-    static constexpr TableRow kRows[] = {{1, 60, {.entry = &kLow}}, {61, 80, {.entry = &kHigh}}};
-    static constexpr EncounterTable kTable{.rollSize = 60, .rows = kRows};
+    static constexpr TableRow kRows[] = {{1, 60, {.entry = &kLow}},
+                                         {61, 80, {.entry = &kHigh}, RowMark::AboveRoll}};
     static constexpr SubArea kSubArea{
-        .key = 'c', .encounterChance = 60, .banner = "After..", .table = &kTable};
+        .key = 'c', .encounterChance = 60, .banner = "After..", .table = {kRows, 60}};
     ScriptedDisplay display(U"x");
     ScriptedRandom random{60};
     Console console(display);

@@ -19,9 +19,9 @@ inline std::vector<NamedSubArea> allSubAreas()
     for (const Region& region : kRegions) {
         for (const MenuLine& line : region.menuLines) {
             if (line.kind == MenuLineKind::Item) {
-                out.push_back({std::string(region.title) + " " + line.subArea->key + " " +
-                                   std::string(line.subArea->label),
-                               line.subArea});
+                out.push_back({std::string(region.title) + " " + line.subArea.key + " " +
+                                   std::string(line.subArea.label),
+                               &line.subArea});
             }
         }
     }
@@ -31,8 +31,8 @@ inline std::vector<NamedSubArea> allSubAreas()
 inline const SubArea& subAreaOf(char regionKey, char subAreaKey)
 {
     for (const MenuLine& line : findRegion(regionKey)->menuLines) {
-        if (line.kind == MenuLineKind::Item && line.subArea->key == subAreaKey) {
-            return *line.subArea;
+        if (line.kind == MenuLineKind::Item && line.subArea.key == subAreaKey) {
+            return line.subArea;
         }
     }
     throw std::out_of_range("no such sub-area");

@@ -1,16 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <cctype>
+#include <cstddef>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "console/colour.hpp"
 #include "console/screen.hpp"
 #include "text/utf8.hpp"
 
@@ -26,211 +23,299 @@ enum class SgrRules {
     LinuxConsole,
 };
 
-// A tiny terminal that understands only what the frame painter may send: CUP,
-// SGR colours (and, by its rules, 22 and 25) and reset, ED 2 and printable
-// UTF-8. Anything else, a position off the window, or a character written
-// past column 80 (which would leave the painter at the mercy of the
-// terminal's wrapping) fails the test. Cells the painter never wrote hold
-// values no screen has, so they cannot pass.
+// A small terminal for tests and measurements: a grid of cells, a cursor and
+// a pen, fed the bytes a program sends (or a terminal emulator reports). It
+// knows what the program sends: cursor positions (CUP), colours, 22 and 25
+// and their reset (SGR), a clear of the whole screen (ED 2), UTF-8
+// characters, and the line controls CR, LF and BEL. Anything else, and
+// anything out of place (a position off the grid, a character written past
+// the last column, an SGR code the rules do not know), is noted as an oddity
+// and otherwise passed over; strict tests fail on any.
 class TerminalModel {
 public:
-    static constexpr int kOwnColour = -1;  // the terminal's own colour, set by SGR 0
+    static constexpr int kDefaultColour = -1;  // no colour set: the terminal's own
 
+    // Colours are PC colour numbers as shown, or kDefaultColour.
     struct Cell {
-        char32_t ch;
-        int foreground;  // PC colour number as shown, or kOwnColour
-        int background;
+        char32_t ch = 0;  // 0: never written since the terminal was cleared
+        int foreground = kDefaultColour;
+        int background = kDefaultColour;
         friend bool operator==(const Cell&, const Cell&) = default;
     };
 
-    // A terminal of 80 columns and the given rows, showing leftovers of
-    // whatever ran before, bright colours (on the Linux console, bold and
-    // blink) still set.
-    explicit TerminalModel(unsigned seed, SgrRules rules = SgrRules::Xterm, int rows = Screen::kRows)
-        : rules_(rules), rows_(rows)
+    explicit TerminalModel(int columns = Screen::kColumns, int rows = Screen::kRows,
+                           SgrRules rules = SgrRules::Xterm)
+        : columns_(columns), rows_(rows), rules_(rules), cells_(static_cast<std::size_t>(columns * rows))
+    {
+    }
+
+    // Lines as capture-pane writes them: LF also returns to column 1.
+    void setNewlineReturns(bool returns) { newlineReturns_ = returns; }
+
+    // Leftovers of whatever ran before: random characters and colours, the
+    // cursor somewhere, colours still set (on the Linux console, bold and
+    // blink too). The characters are private-use ones, which no screen of
+    // the program shows.
+    void fillWithLeftovers(unsigned seed)
     {
         std::mt19937 random(seed);
         for (Cell& cell : cells_) {
-            cell = {static_cast<char32_t>(U'!' + random() % 90), static_cast<int>(random() % 8),
+            cell = {static_cast<char32_t>(0xE000U + random() % 90), static_cast<int>(random() % 8),
                     static_cast<int>(random() % 8)};
         }
-        column_ = static_cast<int>(1 + random() % 80);
-        row_ = static_cast<int>(1 + random() % static_cast<unsigned>(rows));
+        column_ = static_cast<int>(1 + random() % static_cast<unsigned>(columns_));
+        row_ = static_cast<int>(1 + random() % static_cast<unsigned>(rows_));
         foreground_ = static_cast<int>(random() % 8);
         background_ = static_cast<int>(random() % 8);
-        bold_ = blink_ = rules == SgrRules::LinuxConsole;
+        bold_ = blink_ = rules_ == SgrRules::LinuxConsole;
     }
 
     void feed(std::string_view bytes)
     {
         while (!bytes.empty()) {
-            if (bytes.front() == '\x1b') {
+            const auto byte = static_cast<unsigned char>(bytes.front());
+            if (byte == 0x1BU) {
+                escape(bytes);
+            } else if (byte < 0x20U || byte == 0x7FU) {
                 bytes.remove_prefix(1);
-                control(bytes);
-            } else if (static_cast<unsigned char>(bytes.front()) < 0x20U) {
-                ADD_FAILURE() << "control byte " << static_cast<int>(bytes.front());
-                bytes.remove_prefix(1);
+                ++otherBytes_;
+                control(byte);
             } else {
                 print(takeUtf8(bytes));
             }
         }
     }
 
-    // Whether the terminal shows the screen's rows that fit it, cursor
-    // included (kept on its last row when the screen's sits lower). A blank
-    // shows only its background, so its foreground may be any, except under
-    // the cursor, which some terminals draw in the cell's foreground.
-    [[nodiscard]] testing::AssertionResult shows(const Screen& screen) const
+    [[nodiscard]] int columns() const { return columns_; }
+    [[nodiscard]] int rows() const { return rows_; }
+    // The cell at column, row (from 1); a cell never written beyond the grid.
+    [[nodiscard]] Cell at(int column, int row) const
     {
-        const int cursorRow = std::min(screen.cursorRow(), rows_);
-        for (int row = 1; row <= std::min(rows_, Screen::kRows); ++row) {
-            for (int column = 1; column <= Screen::kColumns; ++column) {
-                const bool underCursor = column == screen.cursorColumn() && row == cursorRow;
-                if (!looksLike(at(column, row), screen.at(column, row), underCursor)) {
-                    return testing::AssertionFailure()
-                           << "cell " << column << "," << row << " shows " << describe(at(column, row))
-                           << ", wanted " << describe(wanted(screen.at(column, row)));
-                }
-            }
+        if (column < 1 || column > columns_ || row < 1 || row > rows_) {
+            return {};
         }
-        if (column_ != screen.cursorColumn() || row_ != cursorRow) {
-            return testing::AssertionFailure() << "cursor at " << column_ << "," << row_ << ", wanted "
-                                               << screen.cursorColumn() << "," << cursorRow;
-        }
-        return testing::AssertionSuccess();
+        return cells_[index(column, row)];
     }
-
-    static Cell wanted(const ::Cell& cell)
-    {
-        return {cell.ch, static_cast<int>(cell.foreground), static_cast<int>(cell.background)};
-    }
-
-    static bool looksLike(const Cell& shown, const ::Cell& cell, bool underCursor)
-    {
-        const Cell want = wanted(cell);
-        if (want.ch == U' ' && !underCursor) {
-            return shown.ch == U' ' && shown.background == want.background;
-        }
-        return shown == want;
-    }
-
-    static std::string describe(const Cell& cell)
-    {
-        return "U+" + std::to_string(cell.ch) + " in " + std::to_string(cell.foreground) + "/" +
-               std::to_string(cell.background);
-    }
-
-    [[nodiscard]] const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
+    // The cursor; 0, 0 until something places it.
     [[nodiscard]] int column() const { return column_; }
     [[nodiscard]] int row() const { return row_; }
     // The colours the next character is shown in.
     [[nodiscard]] int foreground() const { return shown(foreground_, bold_); }
     [[nodiscard]] int background() const { return shown(background_, blink_); }
+    [[nodiscard]] const std::vector<Cell>& cells() const { return cells_; }
+    [[nodiscard]] const std::string& oddities() const { return oddities_; }
+    [[nodiscard]] std::size_t bells() const { return bells_; }
+    // Bytes that neither write a character, place the cursor nor set a
+    // colour: clears, resets, line controls and whatever else came.
+    [[nodiscard]] std::size_t otherBytes() const { return otherBytes_; }
+
+    // The cell as the program's screen holds it; nothing for a cell never
+    // written or in the terminal's own colours, which no screen has.
+    [[nodiscard]] std::optional<::Cell> screenCell(int column, int row) const
+    {
+        const Cell cell = at(column, row);
+        if (cell.ch == 0 || cell.foreground < 0 || cell.background < 0) {
+            return std::nullopt;
+        }
+        return ::Cell{cell.ch, static_cast<Colour>(cell.foreground), static_cast<Colour>(cell.background)};
+    }
+
+    // The characters of a row, a cell never written read as a blank,
+    // trailing blanks removed.
+    [[nodiscard]] std::string rowText(int row) const
+    {
+        std::string text;
+        for (int column = 1; column <= columns_; ++column) {
+            const char32_t ch = at(column, row).ch;
+            appendUtf8(text, ch == 0 ? U' ' : ch);
+        }
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    }
+
+    static std::string describe(const Cell& cell)
+    {
+        std::string text = "'";
+        appendUtf8(text, cell.ch == 0 ? U'?' : cell.ch);
+        return text + "' " + std::to_string(cell.foreground) + "/" + std::to_string(cell.background);
+    }
 
 private:
-    static int index(int column, int row) { return (row - 1) * Screen::kColumns + (column - 1); }
+    [[nodiscard]] std::size_t index(int column, int row) const
+    {
+        return static_cast<std::size_t>((row - 1) * columns_ + (column - 1));
+    }
+
+    void odd(const std::string& what) { oddities_ += what + "; "; }
+
+    void control(unsigned char byte)
+    {
+        if (byte == '\r') {
+            column_ = 1;
+        } else if (byte == '\n') {
+            lineFeed();
+            if (newlineReturns_) {
+                column_ = 1;
+            }
+        } else if (byte == '\a') {
+            ++bells_;
+        } else {
+            odd("control byte " + std::to_string(byte));
+        }
+    }
+
+    void lineFeed()
+    {
+        if (row_ < rows_) {
+            ++row_;
+            return;
+        }
+        std::copy(cells_.begin() + columns_, cells_.end(), cells_.begin());
+        std::fill(cells_.end() - columns_, cells_.end(), Cell{});
+    }
+
+    // ESC, and if a control sequence follows, its parameters and final byte.
+    void escape(std::string_view& bytes)
+    {
+        if (bytes.size() < 2 || bytes[1] != '[') {
+            odd("an escape that is not a control sequence");
+            bytes.remove_prefix(1);
+            ++otherBytes_;
+            return;
+        }
+        std::size_t length = 2;
+        while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x40U) {
+            ++length;
+        }
+        if (length == bytes.size()) {
+            odd("a control sequence cut short");
+            otherBytes_ += bytes.size();
+            bytes = {};
+            return;
+        }
+        const std::string_view parameters = bytes.substr(2, length - 2);
+        const char final = bytes[length];
+        ++length;
+        bytes.remove_prefix(length);
+        std::vector<int> numbers{0};
+        bool plain = true;
+        for (const char c : parameters) {
+            if (c == ';') {
+                numbers.push_back(0);
+            } else if (c >= '0' && c <= '9') {
+                numbers.back() = numbers.back() * 10 + (c - '0');
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && final == 'H') {
+            moveCursor(numbers);
+        } else if (plain && final == 'm') {
+            if (setColours(numbers)) {
+                otherBytes_ += length;  // a reset
+            }
+        } else {
+            otherBytes_ += length;
+            if (plain && final == 'J' && numbers == std::vector<int>{2}) {
+                std::fill(cells_.begin(), cells_.end(), Cell{});
+            } else {
+                odd("a control sequence " + std::string(parameters) + final);
+            }
+        }
+    }
+
+    void moveCursor(const std::vector<int>& numbers)
+    {
+        const int row = numbers[0] == 0 ? 1 : numbers[0];
+        const int column = numbers.size() < 2 || numbers[1] == 0 ? 1 : numbers[1];
+        if (numbers.size() > 2 || row > rows_ || column > columns_) {
+            odd("the cursor moved off the screen");
+        }
+        row_ = std::min(row, rows_);
+        column_ = std::min(column, columns_);
+    }
 
     // A colour as shown: bright when bold (or blink) adds to it.
     static int shown(int colour, bool brighter)
     {
-        return colour == kOwnColour ? kOwnColour : colour + (brighter ? 8 : 0);
+        return colour == kDefaultColour ? kDefaultColour : colour + (brighter && colour < 8 ? 8 : 0);
     }
 
-    void control(std::string_view& bytes)
+    // True when the codes held a reset.
+    bool setColours(const std::vector<int>& numbers)
     {
-        if (bytes.empty() || bytes.front() != '[') {
-            ADD_FAILURE() << "an escape that is not a control sequence";
-            return;
-        }
-        bytes.remove_prefix(1);
-        std::vector<int> params{0};
-        while (!bytes.empty() &&
-               (std::isdigit(static_cast<unsigned char>(bytes.front())) || bytes.front() == ';')) {
-            if (bytes.front() == ';') {
-                params.push_back(0);
-            } else {
-                params.back() = params.back() * 10 + (bytes.front() - '0');
+        bool reset = false;
+        for (const int code : numbers) {
+            reset = reset || code == 0;
+            if (!applySgr(code)) {
+                odd("SGR " + std::to_string(code));
             }
-            bytes.remove_prefix(1);
         }
-        if (bytes.empty()) {
-            ADD_FAILURE() << "a control sequence cut short";
-            return;
-        }
-        const char final = bytes.front();
-        bytes.remove_prefix(1);
-        if (final == 'H') {
-            moveCursor(params);
-        } else if (final == 'm') {
-            setColours(params);
-        } else if (final == 'J' && params == std::vector<int>{2}) {
-            cells_.fill(Cell{0, -2, -2});
-        } else {
-            ADD_FAILURE() << "a control sequence ending in " << final;
-        }
+        return reset;
     }
 
-    void moveCursor(const std::vector<int>& params)
+    // One SGR code by the rules; false for a code they do not know.
+    bool applySgr(int code)
     {
-        const int row = params[0] == 0 ? 1 : params[0];
-        const int column = params.size() < 2 || params[1] == 0 ? 1 : params[1];
-        if (params.size() > 2 || row > rows_ || column > Screen::kColumns) {
-            ADD_FAILURE() << "cursor moved off the window, to row " << row;
-            return;
-        }
-        row_ = row;
-        column_ = column;
-    }
-
-    // PC colour numbers in ANSI order: ANSI 1 is red, PC 4.
-    static constexpr std::array<int, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
-
-    void setColours(const std::vector<int>& params)
-    {
+        constexpr int kPcOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI 1 is red, PC 4
         const bool linux = rules_ == SgrRules::LinuxConsole;
-        for (const int code : params) {
-            if (code == 0) {
-                foreground_ = background_ = kOwnColour;
-                bold_ = blink_ = false;
-            } else if (code >= 30 && code <= 37) {
-                foreground_ = kPcOfAnsi[code - 30];
-                bold_ = bold_ && linux;
-            } else if (code >= 90 && code <= 97) {
-                foreground_ = kPcOfAnsi[code - 90] + (linux ? 0 : 8);
-                bold_ = linux;
-            } else if (code >= 40 && code <= 47) {
-                background_ = kPcOfAnsi[code - 40];
-                blink_ = blink_ && linux;
-            } else if (code >= 100 && code <= 107) {
-                background_ = kPcOfAnsi[code - 100] + (linux ? 0 : 8);
-                blink_ = linux;
-            } else if (code == 22) {
-                bold_ = false;
-            } else if (code == 25) {
-                blink_ = false;
-            } else {
-                ADD_FAILURE() << "SGR " << code;
-            }
+        if (code == 0) {
+            foreground_ = background_ = kDefaultColour;
+            bold_ = blink_ = false;
+        } else if (code >= 30 && code <= 37) {
+            foreground_ = kPcOfAnsi[code - 30];
+            bold_ = bold_ && linux;
+        } else if (code >= 90 && code <= 97) {
+            foreground_ = kPcOfAnsi[code - 90] + (linux ? 0 : 8);
+            bold_ = linux;
+        } else if (code >= 40 && code <= 47) {
+            background_ = kPcOfAnsi[code - 40];
+            blink_ = blink_ && linux;
+        } else if (code >= 100 && code <= 107) {
+            background_ = kPcOfAnsi[code - 100] + (linux ? 0 : 8);
+            blink_ = linux;
+        } else if (code == 39) {
+            foreground_ = kDefaultColour;
+        } else if (code == 49) {
+            background_ = kDefaultColour;
+        } else if (code == 22) {
+            bold_ = false;
+        } else if (code == 25) {
+            blink_ = false;
+        } else {
+            return false;
         }
+        return true;
     }
 
     void print(char32_t ch)
     {
-        if (column_ > Screen::kColumns) {
-            ADD_FAILURE() << "a character written past column 80 of row " << row_;
-            return;
+        if (column_ < 1) {
+            column_ = 1;
+            row_ = std::max(row_, 1);
+        }
+        if (column_ > columns_) {
+            odd("a character written past column " + std::to_string(columns_) + " of row " +
+                std::to_string(row_));
+            column_ = 1;
+            lineFeed();
         }
         cells_[index(column_, row_)] = {ch, foreground(), background()};
         ++column_;
     }
 
-    SgrRules rules_;
+    int columns_;
     int rows_;
-    std::array<Cell, Screen::kColumns * Screen::kRows> cells_{};
-    int column_ = 1;
-    int row_ = 1;
-    int foreground_ = kOwnColour;  // the colour set, before bold or blink
-    int background_ = kOwnColour;
+    SgrRules rules_;
+    std::vector<Cell> cells_;
+    int column_ = 0;
+    int row_ = 0;
+    int foreground_ = kDefaultColour;  // the colour set, before bold or blink
+    int background_ = kDefaultColour;
     bool bold_ = false;
     bool blink_ = false;
+    bool newlineReturns_ = false;
+    std::string oddities_;
+    std::size_t bells_ = 0;
+    std::size_t otherBytes_ = 0;
 };

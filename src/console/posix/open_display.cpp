@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "console/colour_choice.hpp"
 #include "console/posix/terminal.hpp"
 
 namespace {
@@ -34,13 +35,6 @@ bool cannotMoveTheCursor(int fd)
 {
     const char* term = std::getenv("TERM");
     return term != nullptr && std::string_view(term) == "dumb" && ::isatty(fd) == 1;
-}
-
-// NO_COLOR set and not empty asks for the terminal's own colours.
-bool coloursWanted()
-{
-    const char* noColour = std::getenv("NO_COLOR");
-    return noColour == nullptr || *noColour == '\0';
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -14,6 +15,16 @@
 // The whole catalogue, letter group by letter group, in catalogue order.
 inline constexpr std::array<std::span<const EncounterEntry>, 5> kEntryCatalogue{
     kEntriesAToD, kEntriesEToK, kEntriesLToN, kEntriesOToR, kEntriesSToZ};
+
+// The number of entries in the catalogue.
+[[nodiscard]] constexpr std::size_t entryCount()
+{
+    std::size_t count = 0;
+    for (const auto group : kEntryCatalogue) {
+        count += group.size();
+    }
+    return count;
+}
 
 // The entry of a key, resolved while compiling: an unknown key does not build.
 consteval const EncounterEntry& entryByKey(std::string_view key)

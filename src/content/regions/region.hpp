@@ -4,8 +4,7 @@
 #include <span>
 #include <string_view>
 
-struct EncounterTable;
-struct Region;
+#include "content/tables/encounter_table.hpp"
 
 // A kind of ground or place on a region menu, with its encounter check.
 struct SubArea {
@@ -13,7 +12,7 @@ struct SubArea {
     std::string_view label;
     int encounterChance = 0;
     std::string_view banner;
-    const EncounterTable* table = nullptr;
+    EncounterTable table;
     bool rerollSkipsCheck = false;  // l on the encounter screen rolls the table again at once
 };
 
@@ -22,15 +21,15 @@ enum class MenuLineKind : std::uint8_t { Item, Link, Heading, Text, Blank };
 // One row of a region menu below its title.
 struct MenuLine {
     MenuLineKind kind = MenuLineKind::Blank;
-    const SubArea* subArea = nullptr;     // Item
-    char key = 0;                         // Link
-    std::string_view text;                // Link label, Heading, Text
-    const Region* opensRegion = nullptr;  // Link
+    SubArea subArea{};      // Item
+    char key = 0;           // Link
+    std::string_view text;  // Link label, Heading, Text
+    char opensRegion = 0;   // Link: the main-menu key of the region it opens
 
-    [[nodiscard]] constexpr char itemKey() const { return kind == MenuLineKind::Item ? subArea->key : key; }
+    [[nodiscard]] constexpr char itemKey() const { return kind == MenuLineKind::Item ? subArea.key : key; }
     [[nodiscard]] constexpr std::string_view itemLabel() const
     {
-        return kind == MenuLineKind::Item ? subArea->label : text;
+        return kind == MenuLineKind::Item ? subArea.label : text;
     }
     [[nodiscard]] constexpr bool isChoice() const
     {
@@ -40,11 +39,12 @@ struct MenuLine {
 
 constexpr MenuLine item(const SubArea& subArea)
 {
-    return {.kind = MenuLineKind::Item, .subArea = &subArea};
+    return {.kind = MenuLineKind::Item, .subArea = subArea};
 }
-constexpr MenuLine link(char key, std::string_view label, const Region& region)
+// A line that opens another region's menu, named by its main-menu key.
+constexpr MenuLine link(char key, std::string_view label, char regionKey)
 {
-    return {.kind = MenuLineKind::Link, .key = key, .text = label, .opensRegion = &region};
+    return {.kind = MenuLineKind::Link, .key = key, .text = label, .opensRegion = regionKey};
 }
 constexpr MenuLine heading(std::string_view text)
 {

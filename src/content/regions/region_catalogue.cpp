@@ -1,547 +1,61 @@
 #include "content/regions/region_catalogue.hpp"
 
-#include <algorithm>
-
-#include "content/tables/tables.hpp"
-
-// The catalogue is laid out like the menus it draws.
-// clang-format off
 namespace {
 
-// Eryn Vorn, Black Wood and Rast Vorn!
-constexpr SubArea kEryVornSubAreas[] = {
-    {.key = 'a',
-     .label = "Dark Woods for 1/4 miles or 1/4 hours one roll",
-     .encounterChance = 75,
-     .banner = "After 1/4 miles or 1/4 hours someone see..",
-     .table = &kDarkWoodsTable},
-    {.key = 'b',
-     .label = "Dark Wood Paths for 1/2 miles or 1/2 hours one roll",
-     .encounterChance = 50,
-     .banner = "After 1/2 miles or 1/2 hours someone see..",
-     .table = &kDarkWoodPathsTable},
-    {.key = 'c',
-     .label = "Dark Wood Clearings for 1/2 miles or 1/2 hours one roll",
-     .encounterChance = 50,
-     .banner = "After 1/2 miles or 1/2 hours someone see..",
-     .table = &kDarkWoodClearingsTable},
-    {.key = 'd',
-     .label = "Bor Leath for 1 miles or 1 hours one roll",
-     .encounterChance = 25,
-     .banner = "After 1/4 miles or 1/4 hours someone see..",
-     .table = &kBorLeathTable},
-    {.key = 'e',
-     .label = "Eryn Vorn for 1/4 miles or 1/4 hours one roll",
-     .encounterChance = 75,
-     .banner = "After 1/4 miles or 1/4 hours someone see..",
-     .table = &kErynVornTable},
-    {.key = 'f',
-     .label = "Paths for 1/2 miles or 1/2 hours one roll",
-     .encounterChance = 50,
-     .banner = "After 1/2 miles or 1/2 hours someone see..",
-     .table = &kPathsTable},
-    {.key = 'g',
-     .label = "Nansret for 1/4 miles or 1/4 hours one roll",
-     .encounterChance = 75,
-     .banner = "After 1/4 miles or 1/4 hours someone see..",
-     .table = &kNansretTable},
-    {.key = 'h',
-     .label = "Haunted Fens for 1/3 miles or 1/3 hours one roll",
-     .encounterChance = 66,
-     .banner = "After 1/3 miles or 1/3 hours someone see..",
-     .table = &kHauntedFensTable},
-    {.key = 'i',
-     .label = "Bar-En-Ibun for 1/4 miles or 1/4 hours one roll",
-     .encounterChance = 75,
-     .banner = "After 1/4 miles or 1/4 hours someone see..",
-     .table = &kBarEnIbunTable},
-};
+// The main menu lists the regions under the keys a, b, c and so on.
+consteval bool keysRunFromA()
+{
+    char expected = 'a';
+    for (const Region& region : kRegions) {
+        if (region.key != expected++) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(keysRunFromA(), "the regions' keys run a, b, c, ... in menu order");
 
-constexpr MenuLine kEryVornMenuLines[] = {
-    item(kEryVornSubAreas[0]),
-    item(kEryVornSubAreas[1]),
-    item(kEryVornSubAreas[2]),
-    item(kEryVornSubAreas[3]),
-    item(kEryVornSubAreas[4]),
-    item(kEryVornSubAreas[5]),
-    item(kEryVornSubAreas[6]),
-    item(kEryVornSubAreas[7]),
-    item(kEryVornSubAreas[8]),
-};
+consteval bool regionExists(char key)
+{
+    for (const Region& region : kRegions) {
+        if (region.key == key) {
+            return true;
+        }
+    }
+    return false;
+}
 
-// Fangorn!
-constexpr SubArea kFangornSubAreas[] = {
-    {.key = 'a',
-     .label = "The Misty Mountains for 3 miles or 4 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 3 miles or 4 hours someone see..",
-     .table = &kTheMistyMountainsTable},
-    {.key = 'b',
-     .label = "Fangorn Forest for 2 miles or 2 hours one roll",
-     .encounterChance = 10,
-     .banner = "After 2 miles or 2 hours someone see..",
-     .table = &kFangornForestTable},
-    {.key = 'c',
-     .label = "Northern Plains for 10 miles or 4 hours one roll",
-     .encounterChance = 10,
-     .banner = "After 10 miles or 4 hours someone see..",
-     .table = &kNorthernPlainsTable},
-    {.key = 'd',
-     .label = "The Downs & Wold for 8 miles or 4 hours one roll",
-     .encounterChance = 5,
-     .banner = "After 8 miles or 4 hours someone see..",
-     .table = &kTheDownsWoldTable},
-    {.key = 'e',
-     .label = "Southern Plains for 10 miles or 4 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 10 miles or 4 hours someone see..",
-     .table = &kSouthernPlainsTable},
-};
+// A region menu's choices have keys of their own, and a link opens a region
+// that exists and is not the one it is on.
+consteval bool choicesAreSound(const Region& region)
+{
+    for (std::size_t i = 0; i < region.menuLines.size(); ++i) {
+        const MenuLine& line = region.menuLines[i];
+        if (!line.isChoice()) {
+            continue;
+        }
+        if (line.kind == MenuLineKind::Link &&
+            (!regionExists(line.opensRegion) || line.opensRegion == region.key)) {
+            return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (region.menuLines[j].isChoice() && region.menuLines[j].itemKey() == line.itemKey()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
-constexpr MenuLine kFangornMenuLines[] = {
-    item(kFangornSubAreas[0]),
-    item(kFangornSubAreas[1]),
-    item(kFangornSubAreas[2]),
-    item(kFangornSubAreas[3]),
-    item(kFangornSubAreas[4]),
-};
-
-// Mirkwood!
-constexpr SubArea kMirkwoodSubAreas[] = {
-    {.key = 'a',
-     .label = "East-West Trail for 2 miles or 6 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 2 miles or 6 hours someone see..",
-     .table = &kEastWestTrailTable},
-    {.key = 'b',
-     .label = "Around Dol Guldur for 3 miles or 3 hours one roll",
-     .encounterChance = 40,
-     .banner = "After 3 miles or 3 hours someone see..",
-     .table = &kAroundDolGuldurTable},
-    {.key = 'c',
-     .label = "Skaurils March for 2 miles or 1 hours one roll",
-     .encounterChance = 30,
-     .banner = "After 2 miles or 1 hours someone see..",
-     .table = &kSkaurilsMarchTable},
-};
-
-constexpr MenuLine kMirkwoodMenuLines[] = {
-    item(kMirkwoodSubAreas[0]),
-    item(kMirkwoodSubAreas[1]),
-    item(kMirkwoodSubAreas[2]),
-};
-
-// White Mountains!
-constexpr SubArea kWhiteMountainsSubAreas[] = {
-    {.key = 'a',
-     .label = "Torech Ungol for every 2 hours or ½ mile one roll",
-     .encounterChance = 80,
-     .banner = "After 1/2 miles or 2 hours someone see..",
-     .table = &kTorechUngolTable},
-    {.key = 'b',
-     .label = "Orc lairs for every 30 seconds one roll, until orcs become aware",
-     .encounterChance = 70,
-     .banner = "After 30 seconds someone see..",
-     .table = &kOrcLairsTable},
-    {.key = 'c',
-     .label = "The Tower for every 5 minutes one roll, until tower is alerted",
-     .encounterChance = 60,
-     .banner = "After 5 minutes someone see..",
-     .table = &kTheTowerTable},
-    {.key = 'd',
-     .label = "Sarn Erech town 1/2 miles or 1 hour one roll",
-     .encounterChance = 7,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kSarnErechTownTable},
-    {.key = 'e',
-     .label = "Morthond Villages town for 1/2 miles or 1 hour one roll",
-     .encounterChance = 5,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kMorthondVillagesTownTable},
-    {.key = 'f',
-     .label = "Eastern Morthhond rural for 10 miles or 4 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 10 miles or 4 hours someone see..",
-     .table = &kEasternMorthhondRuralTable},
-    {.key = 'g',
-     .label = "Tarlangs Neck pass for 3 miles or 2 hours one roll",
-     .encounterChance = 13,
-     .banner = "After 3 miles or 2 hours someone see..",
-     .table = &kTarlangsNeckPassTable},
-    {.key = 'h',
-     .label = "Tarlang/White Mountains for 6 miles or 3 hours one roll",
-     .encounterChance = 5,
-     .banner = "After 6 miles or 3 hours someone see..",
-     .table = &kTarlangWhiteMountainsTable},
-    {.key = 'i',
-     .label = "Foothills rural for 10 miles or 4 hours one roll",
-     .encounterChance = 10,
-     .banner = "After 10 miles or 4 hours someone see..",
-     .table = &kFoothillsRuralTable},
-    {.key = 'j',
-     .label = "Paths of the Dead undergrounds for 1/2 miles or 1 hour one roll",
-     .encounterChance = 25,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kPathsOfTheDeadUndergroundsTable},
-    {.key = 'k',
-     .label = "Dunharrow vale and ruins for 1/2 miles or 1 hour one roll",
-     .encounterChance = 18,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kDunharrowValeAndRuinsTable},
-};
-
-constexpr MenuLine kWhiteMountainsMenuLines[] = {
-    item(kWhiteMountainsSubAreas[0]),
-    item(kWhiteMountainsSubAreas[1]),
-    text("    they are under attack"),
-    item(kWhiteMountainsSubAreas[2]),
-    blank(),
-    heading("Erech"),
-    blank(),
-    item(kWhiteMountainsSubAreas[3]),
-    item(kWhiteMountainsSubAreas[4]),
-    item(kWhiteMountainsSubAreas[5]),
-    item(kWhiteMountainsSubAreas[6]),
-    item(kWhiteMountainsSubAreas[7]),
-    item(kWhiteMountainsSubAreas[8]),
-    item(kWhiteMountainsSubAreas[9]),
-    item(kWhiteMountainsSubAreas[10]),
-};
-
-// Dunfearan and Dunland!
-constexpr SubArea kDunlandSubAreas[] = {
-    {.key = 'a',
-     .label = "Gwaithlo Plain for 10 miles or 4 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 10 miles or 4 hours someone see..",
-     .table = &kGwaithloPlainTable},
-    {.key = 'b',
-     .label = "Dunnish Highlands for 5 miles or 4 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 5 miles or 4 hours someone see..",
-     .table = &kDunnishHighlandsTable},
-    {.key = 'c',
-     .label = "Misty Mountains for 3 miles or 4 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 3 miles or 4 hours someone see..",
-     .table = &kMistyMountainsTable},
-};
-
-constexpr MenuLine kDunlandMenuLines[] = {
-    item(kDunlandSubAreas[0]),
-    item(kDunlandSubAreas[1]),
-    item(kDunlandSubAreas[2]),
-};
-
-// Southern Anduin!
-constexpr SubArea kSouthernAnduinSubAreas[] = {
-    {.key = 'a',
-     .label = "Town of Bar-en-Tinnen for every 1/5 miles or 1/4 hour one roll",
-     .encounterChance = 60,
-     .banner = "After 1/5 miles or 1/4 hours someone see..",
-     .table = &kTownOfBarEnTinnenTable},
-    {.key = 'b',
-     .label = "Rural Bar-en-Tinnen for every 1 mile or 2 hours on roll",
-     .encounterChance = 30,
-     .banner = "After 1 mile or 2 hours someone see..",
-     .table = &kRuralBarEnTinnenTable},
-};
-
-constexpr MenuLine kSouthernAnduinMenuLines[] = {
-    item(kSouthernAnduinSubAreas[0]),
-    item(kSouthernAnduinSubAreas[1]),
-};
-
-// Far Harad!
-constexpr SubArea kFarHaradSubAreas[] = {
-    {.key = 'a',
-     .label = "The Katedrala for 1/5 miles or 1 hour one roll",
-     .encounterChance = 10,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kTheKatedralaTable},
-    {.key = 'b',
-     .label = "The Port for 1/5 miles or 1/2 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 1/5 miles or 1/2 hours someone see..",
-     .table = &kThePortTable},
-    {.key = 'c',
-     .label = "Sevet Kovina for 1/5 miles or 1/2 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 1/5 miles or 1/2 hours someone see..",
-     .table = &kSevetKovinaTable},
-    {.key = 'd',
-     .label = "Sellers Court for 1/5 miles or 1/2 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 1/5 miles or 1/2 hours someone see..",
-     .table = &kSellersCourtTable},
-    {.key = 'e',
-     .label = "Caravan Grounds for 1/2 miles or 1 hour one roll",
-     .encounterChance = 15,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kCaravanGroundsTable},
-    {.key = 'f',
-     .label = "Poor Quarter for 1/5 miles or 1/2 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 1/5 miles or 1/2 hours someone see..",
-     .table = &kPoorQuarterTable},
-    {.key = 'g',
-     .label = "Municipal Quarter for 1/2 miles or 1 hour one roll",
-     .encounterChance = 10,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kMunicipalQuarterTable},
-    {.key = 'h',
-     .label = "The Gaj for 5 miles or 4 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 5 miles or 4 hours someone see..",
-     .table = &kTheGajTable},
-    {.key = 'i',
-     .label = "Brij Mijesec for 8 miles or 5 hours one roll",
-     .encounterChance = 10,
-     .banner = "After 8 miles or 5 hours someone see..",
-     .table = &kBrijMijesecTable},
-    {.key = 'k',
-     .label = "Dune Sea for 15 miles or 8 hours one roll",
-     .encounterChance = 10,
-     .banner = "After 15 miles or 8 hours someone see..",
-     .table = &kDuneSeaTable},
-    {.key = 'l',
-     .label = "Mirror of Fire for 20 miles or 12 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 20 miles or 12 hours someone see..",
-     .table = &kMirrorOfFireTable},
-};
-
-constexpr MenuLine kFarHaradMenuLines[] = {
-    heading("Bozisha-Dar"),
-    item(kFarHaradSubAreas[0]),
-    item(kFarHaradSubAreas[1]),
-    item(kFarHaradSubAreas[2]),
-    item(kFarHaradSubAreas[3]),
-    item(kFarHaradSubAreas[4]),
-    item(kFarHaradSubAreas[5]),
-    item(kFarHaradSubAreas[6]),
-    item(kFarHaradSubAreas[7]),
-    blank(),
-    heading("Hills of the Moon"),
-    blank(),
-    item(kFarHaradSubAreas[8]),
-    link('j', "Rain Forest Suza Sumar for 4 miles or 3 hours one roll", kRegions[7]),
-    item(kFarHaradSubAreas[9]),
-    item(kFarHaradSubAreas[10]),
-};
-
-// Suza Sumar, rainforest!
-constexpr SubArea kSuzaSumarSubAreas[] = {
-    {.key = 'a',
-     .label = "Open Forest \"day\" for 4 miles or 3 hours one roll",
-     .encounterChance = 10,
-     .banner = "After 4 miles or 3 hours someone see..",
-     .table = &kOpenForestDayTable},
-    {.key = 'b',
-     .label = "Open Forest \"night\" for 4 miles or 3 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 4 miles or 3 hours someone see..",
-     .table = &kOpenForestNightTable},
-    {.key = 'c',
-     .label = "Honnin Shrine for 1/4 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 1/4 hours someone see..",
-     .table = &kHonninShrineTable},
-    {.key = 'd',
-     .label = "Honnin Dwelling for 1/4 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 1/4 hours someone see..",
-     .table = &kHonninDwellingTable},
-    {.key = 'e',
-     .label = "Pred for 1/5 miles or 1/2 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 1/5 miles or 1/2 hours someone see..",
-     .table = &kPredTable},
-    {.key = 'f',
-     .label = "Waterhole for 1 hour one roll",
-     .encounterChance = 20,
-     .banner = "After 1 hour someone see..",
-     .table = &kWaterholeTable, .rerollSkipsCheck = true},
-    {.key = 'g',
-     .label = "Ruin 1 hour one roll",
-     .encounterChance = 10,
-     .banner = "After 1 hour someone see..",
-     .table = &kRuinTable},
-};
-
-constexpr MenuLine kSuzaSumarMenuLines[] = {
-    item(kSuzaSumarSubAreas[0]),
-    item(kSuzaSumarSubAreas[1]),
-    item(kSuzaSumarSubAreas[2]),
-    item(kSuzaSumarSubAreas[3]),
-    item(kSuzaSumarSubAreas[4]),
-    item(kSuzaSumarSubAreas[5]),
-    item(kSuzaSumarSubAreas[6]),
-};
-
-// Greater Harad!
-constexpr SubArea kGreaterHaradSubAreas[] = {
-    {.key = 'a',
-     .label = "Coast for 3 miles or 1 hour one roll",
-     .encounterChance = 15,
-     .banner = "After 3 miles or 1 hour someone see..",
-     .table = &kCoastTable},
-    {.key = 'b',
-     .label = "Isra rural for 5 miles or 2 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 5 miles or 2 hours someone see..",
-     .table = &kIsraRuralTable},
-    {.key = 'c',
-     .label = "Isra city for 5 miles or 2 hours one roll",
-     .encounterChance = 15,
-     .banner = "After 5 miles or 2 hours someone see..",
-     .table = &kIsraCityTable},
-    {.key = 'd',
-     .label = "Kirmlesra for 12 miles or 4 hours one roll",
-     .encounterChance = 5,
-     .banner = "After 12 miles or 4 hours someone see..",
-     .table = &kKirmlesraTable},
-    {.key = 'e',
-     .label = "Chennacat rural for 6 miles or 2 hours one roll",
-     .encounterChance = 10,
-     .banner = "After 6 miles or 2 hours someone see..",
-     .table = &kChennacatRuralTable},
-    {.key = 'f',
-     .label = "Chennacat city for 6 miles or 2 hours one roll",
-     .encounterChance = 10,
-     .banner = "After 6 miles or 2 hours someone see..",
-     .table = &kChennacatCityTable},
-    {.key = 'g',
-     .label = "Tür Beterka for 1 mile or 2 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 1 mile or 2 hours someone see..",
-     .table = &kTurBeterkaTable},
-    {.key = 'h',
-     .label = "Sára Bask for 6 miles or 3 hours one roll",
-     .encounterChance = 7,
-     .banner = "After 6 miles or 3 hours someone see..",
-     .table = &kSaraBaskTable},
-    {.key = 'i',
-     .label = "1st Hall for 4 hours when moving or 8 hours when stopped",
-     .encounterChance = 15,
-     .banner = "After 4 hours when moving or 8 hours when stopped someone see..",
-     .table = &kFirstHallTable},
-    {.key = 'j',
-     .label = "2nd Hall for 4 hours when moving or 8 hours when stopped",
-     .encounterChance = 20,
-     .banner = "After 4 hours when moving or 8 hours when stopped someone see..",
-     .table = &kSecondHallTable},
-    {.key = 'k',
-     .label = "3rd & 5th Hall for 4 hours when moving or 8 hours when stopped",
-     .encounterChance = 25,
-     .banner = "After 4 hours when moving or 8 hours when stopped someone see..",
-     .table = &kThirdAndFifthHallTable},
-    {.key = 'l',
-     .label = "4th Hall for 4 hours when moving or 8 hours when stopped",
-     .encounterChance = 60,
-     .banner = "After 4 hours when moving or 8 hours when stopped someone see..",
-     .table = &kFourthHallTable},
-    {.key = 'm',
-     .label = "6th & 7th Hall for 4 hours when moving or 8 hours when stopped",
-     .encounterChance = 80,
-     .banner = "After 4 hours when moving or 8 hours when stopped someone see..",
-     .table = &kSixthAndSeventhHallTable},
-    {.key = 'n',
-     .label = "Mines for 4 hours when moving or 8 hours when stopped",
-     .encounterChance = 10,
-     .banner = "After 4 hours when moving or 8 hours when stopped someone see..",
-     .table = &kMinesTable},
-    {.key = 'o',
-     .label = "Surrounding Lands Hall for 4 hours when moving or 8 hours when stopped",
-     .encounterChance = 10,
-     .banner = "After 4 hours when moving or 8 hours when stopped someone see..",
-     .table = &kSurroundingLandsHallTable},
-};
-
-constexpr MenuLine kGreaterHaradMenuLines[] = {
-    item(kGreaterHaradSubAreas[0]),
-    item(kGreaterHaradSubAreas[1]),
-    item(kGreaterHaradSubAreas[2]),
-    item(kGreaterHaradSubAreas[3]),
-    item(kGreaterHaradSubAreas[4]),
-    item(kGreaterHaradSubAreas[5]),
-    item(kGreaterHaradSubAreas[6]),
-    item(kGreaterHaradSubAreas[7]),
-    blank(),
-    heading("Bar Falin"),
-    blank(),
-    item(kGreaterHaradSubAreas[8]),
-    item(kGreaterHaradSubAreas[9]),
-    item(kGreaterHaradSubAreas[10]),
-    item(kGreaterHaradSubAreas[11]),
-    item(kGreaterHaradSubAreas[12]),
-    item(kGreaterHaradSubAreas[13]),
-    item(kGreaterHaradSubAreas[14]),
-};
-
-// Rohan!
-constexpr SubArea kRohanSubAreas[] = {
-    {.key = 'a',
-     .label = "Entwash Vale for every 2 miles or 2 hours one roll",
-     .encounterChance = 20,
-     .banner = "After 2 miles or 2 hours someone see..",
-     .table = &kEntwashValeTable},
-    {.key = 'b',
-     .label = "Fens & Bogs for every 2 miles or 4 hours on roll",
-     .encounterChance = 20,
-     .banner = "After 2 miles or 4 hours someone see..",
-     .table = &kFensBogsTable},
-    {.key = 'c',
-     .label = "The Midden for every 1/2 miles or 1 hour on roll",
-     .encounterChance = 15,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kTheMiddenTable},
-    {.key = 'd',
-     .label = "The Slough for every 1/2 miles or 1 hour on roll",
-     .encounterChance = 25,
-     .banner = "After 1/2 miles or 1 hour someone see..",
-     .table = &kTheSloughTable},
-    {.key = 'e',
-     .label = "Lower Delta for every 1 mile or 2 hours on roll",
-     .encounterChance = 10,
-     .banner = "After 1 mile or 2 hours someone see..",
-     .table = &kLowerDeltaTable},
-    {.key = 'f',
-     .label = "East Emnet for every 5 miles or 4 hours on roll",
-     .encounterChance = 20,
-     .banner = "After 5 miles or 4 hours someone see..",
-     .table = &kEastEmnetTable},
-};
-
-constexpr MenuLine kRohanMenuLines[] = {
-    item(kRohanSubAreas[0]),
-    item(kRohanSubAreas[1]),
-    item(kRohanSubAreas[2]),
-    item(kRohanSubAreas[3]),
-    item(kRohanSubAreas[4]),
-    item(kRohanSubAreas[5]),
-};
+consteval bool allChoicesAreSound()
+{
+    for (const Region& region : kRegions) {
+        if (!choicesAreSound(region)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(allChoicesAreSound(), "a menu key is taken twice, or a link opens no other region");
 
 }  // namespace
-
-constexpr std::array<Region, 10> kRegions{{
-    {.key = 'a', .mainMenuLabel = "Eryn Vorn, Black Wood and Rast Vorn", .title = "Eryn Vorn, Black Wood and Rast Vorn!", .menuLines = kEryVornMenuLines},
-    {.key = 'b', .mainMenuLabel = "Fangorn", .title = "Fangorn!", .menuLines = kFangornMenuLines},
-    {.key = 'c', .mainMenuLabel = "Mirkwood", .title = "Mirkwood!", .menuLines = kMirkwoodMenuLines},
-    {.key = 'd', .mainMenuLabel = "White Mountains", .title = "White Mountains!", .menuLines = kWhiteMountainsMenuLines},
-    {.key = 'e', .mainMenuLabel = "Dunfearan, Dunland", .title = "Dunfearan and Dunland!", .menuLines = kDunlandMenuLines},
-    {.key = 'f', .mainMenuLabel = "Southern Anduin", .title = "Southern Anduin!", .menuLines = kSouthernAnduinMenuLines},
-    {.key = 'g', .mainMenuLabel = "Far Harad", .title = "Far Harad!", .menuLines = kFarHaradMenuLines},
-    {.key = 'h', .mainMenuLabel = "Suza Sumar, rainforest", .title = "Suza Sumar, rainforest!", .menuLines = kSuzaSumarMenuLines},
-    {.key = 'i', .mainMenuLabel = "Greater Harad;", .title = "Greater Harad!", .menuLines = kGreaterHaradMenuLines},
-    {.key = 'j', .mainMenuLabel = "Rohan;", .title = "Rohan!", .menuLines = kRohanMenuLines},
-}};
-
-// clang-format on
-
-const Region* findRegion(char key)
-{
-    const auto* found =
-        std::find_if(kRegions.begin(), kRegions.end(), [key](const Region& r) { return r.key == key; });
-    return found == kRegions.end() ? nullptr : found;
-}

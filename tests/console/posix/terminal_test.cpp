@@ -258,6 +258,25 @@ TEST(Terminal, AKeyTypedAtTheNoticeIsDroppedWhileItIsShown)
     EXPECT_EQ(shown.find("\x1b[25"), std::string::npos) << "nothing sent to a row the window does not have";
 }
 
+// A screen with text on row 25 does not fit 80 x 24: the notice, and at
+// 80 x 25 the screen comes back whole, row 25 too.
+TEST(Terminal, AScreenUsingRow25ShowsTheNoticeInOneRowLessAndComesBack)
+{
+    PseudoTerminal pty(80, 24);
+    Terminal terminal(pty.program(), pty.program());
+    const Screen screen = fullScreen();
+    terminal.show(screen);
+    const std::string notice = pty.drain();
+    EXPECT_NE(notice.find("This program needs 80 x 25."), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("Row 25"), std::string::npos);
+    pty.resize(80, 25);
+    ::raise(SIGWINCH);
+    terminal.show(screen);
+    const std::string back = pty.drain();
+    EXPECT_NE(back.find("Commands: 0 » EXiT"), std::string::npos);
+    EXPECT_NE(back.find("\x1b[25HRow 25 holds text."), std::string::npos) << back;
+}
+
 TEST(Terminal, ClosedOutputIsReportedNotACrash)
 {
     int keys[2];

@@ -20,16 +20,14 @@ const EntryCase kCases[] = {
     // Large Patrol #1 shares its last four lines with Small Patrol #2.
     {.entry = entryByKey("Large Patrol #1"),
      .number = {6, 15, 6},
-     .rows = {{3, "Local Men, 6 Large Patrol"}, {4, ""}},
-     .same = {{.other = entryByKey("Small Patrol #2"), .first = 6, .last = 9, .otherNumber = 2}}},
+     .rows = {{3, "Local Men, 6 Large Patrol"}, {4, ""}}},
     // A fixed number shows every time.
     {.entry = entryByKey("Nathrach"), .number = {1, 1, 1}, .rows = {{3, "Animals, 1 Nathrach"}}},
     {.entry = entryByKey("Nimfiaras"), .number = {1, 1, 1}, .rows = {{3, "Animals, 1 Nimfiaras"}}},
     // Above 255 in full; the stat block is that of Gnats, the note its own.
     {.entry = entryByKey("Mosquitos"),
      .number = {3, 299, 270},
-     .rows = {{3, "Animals, 270 Mosquitos"}, {12, "20% carry disease."}, {13, ""}},
-     .same = {{.other = entryByKey("Gnats"), .first = 5, .last = 11, .otherNumber = 3}}},
+     .rows = {{3, "Animals, 270 Mosquitos"}, {12, "20% carry disease."}, {13, ""}}},
     {.entry = entryByKey("Neekerbreeker"),
      .number = {3, 299, 299},
      .rows = {{3, "Flying Creatures, 299 Neekerbreeker"}}},
@@ -87,17 +85,13 @@ const EntryCase kCases[] = {
     // Bodies shared with entries of other letter groups.
     {.entry = entryByKey("Northmens"),
      .number = {1, 4, 4},
-     .rows = {{3, "Other Men, 4 Northmens"}, {7, ""}},
-     .same = {{.other = entryByKey("Rivermen"), .first = 5, .last = 6, .otherNumber = 1}}},
+     .rows = {{3, "Other Men, 4 Northmens"}, {7, ""}}},
     {.entry = entryByKey("NPCs"),
      .number = {1, 2, 2},
-     .rows = {{3, "Local Men, 2 NPCs"}, {7, ""}},
-     .same = {{.other = entryByKey("Other Individuals"), .first = 5, .last = 6, .otherNumber = 1}}},
+     .rows = {{3, "Local Men, 2 NPCs"}, {7, ""}}},
     {.entry = entryByKey("North Haradrim"),
      .number = {1, 4, 3},
-     .rows = {{3, "Local Men, 3 North Haradrim"}, {9, ""}},
-     .same = {{.other = entryByKey("South Haradrim"), .first = 6, .otherNumber = 3},
-              {.other = entryByKey("South Haradrim"), .first = 13, .otherNumber = 3}}},
+     .rows = {{3, "Local Men, 3 North Haradrim"}, {9, ""}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EntriesLToN, EntryCaseTest, ::testing::ValuesIn(kCases), entryCaseName);

@@ -145,12 +145,10 @@ TEST(Tables, GapsAreExactlyTheKnownOnes)
         {'e', 'a', {66}},        {'f', 'a', {81}},          {'g', 'c', range(70, 78)},
         {'i', 'j', {97}},        {'i', 'k', {70}},          {'i', 'm', range(11, 30)},
     };
-    int tables = 0;
     for (const auto& [name, subArea] : allSubAreas()) {
-        ++tables;
         std::vector<int> gaps;
-        for (int roll = 1; roll <= subArea->table->rollSize; ++roll) {
-            if (findRow(subArea->table->rows, roll) == nullptr) {
+        for (int roll = 1; roll <= subArea->table.rollSize; ++roll) {
+            if (findRow(subArea->table.rows, roll) == nullptr) {
                 gaps.push_back(roll);
             }
         }
@@ -162,38 +160,92 @@ TEST(Tables, GapsAreExactlyTheKnownOnes)
         }
         EXPECT_EQ(gaps, expected) << name;
     }
-    EXPECT_EQ(tables, 72);
 }
 
-TEST(Tables, RowsAscendNameOneTargetAndOverlapOnlyWhereKnown)
+// The check every table passes while compiling, run here on tables that
+// break it one way each, and on tables that are sound.
+struct FaultCase {
+    const char* name;
+    std::vector<TableRow> rows;
+    int rollSize;
+    TableFault fault;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out)
 {
-    for (const auto& [name, subArea] : allSubAreas()) {
-        const EncounterTable& table = *subArea->table;
-        EXPECT_TRUE(table.rollSize == 100 || table.rollSize == 80 || table.rollSize == 70 ||
-                    table.rollSize == 60)
-            << name;
-        int previousLow = 0;
-        for (const TableRow& row : table.rows) {
-            EXPECT_GE(row.low, previousLow) << name << " row " << row.low << "-" << row.high;
-            previousLow = row.low;
-            EXPECT_NE(row.target.entry == nullptr, row.target.secondaryRoll == nullptr) << name;
-            const bool emptyRange = row.high < row.low;
-            EXPECT_EQ(emptyRange,
-                      name.find("Mirror of Fire") != std::string::npos && row.low == 90 && row.high == 89)
-                << name << " row " << row.low << "-" << row.high;
-            const bool aboveRoll = row.high > table.rollSize;
-            EXPECT_EQ(aboveRoll, name.find("The Tower") != std::string::npos && row.low >= 66) << name;
-        }
-        for (int roll = 1; roll <= table.rollSize; ++roll) {
-            int holders = 0;
-            for (const TableRow& row : table.rows) {
-                holders += row.holds(roll) ? 1 : 0;
-            }
-            const bool knownOverlap =
-                name.find("Mirror of Fire") != std::string::npos && roll >= 19 && roll <= 25;
-            EXPECT_LE(holders, knownOverlap ? 2 : 1) << name << " roll " << roll;
-        }
-    }
+    *out << c.name;
 }
+
+class TableCheck : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(TableCheck, FindsTheFault)
+{
+    const FaultCase& c = GetParam();
+    EXPECT_EQ(findTableFault(c.rows, c.rollSize), c.fault);
+}
+
+const RowTarget kSomething = entry("Traps");
+const RowTarget kOther = entry("Natural Hazards");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableCheck,
+    ::testing::Values(
+        FaultCase{"Sound", {{1, 40, kSomething}, {41, 100, kOther}}, 100, TableFault::None},
+        FaultCase{"SoundWithAGap",
+                  {{1, 40, kSomething}, nothing(41, 50), {51, 100, kOther}},
+                  100,
+                  TableFault::None},
+        FaultCase{
+            "SoundAboveItsRoll",
+            {{1, 45, kSomething}, nothing(46, 65, RowMark::AboveRoll), {66, 80, kOther, RowMark::AboveRoll}},
+            60,
+            TableFault::None},
+        FaultCase{"SoundShadowed",
+                  {{1, 25, kSomething}, {19, 25, kOther, RowMark::Shadowed}, {26, 100, kOther}},
+                  100,
+                  TableFault::None},
+        FaultCase{"SoundHoldingNoRoll",
+                  {{1, 89, kSomething}, {90, 89, kOther, RowMark::HoldsNoRoll}, {90, 100, kOther}},
+                  100,
+                  TableFault::None},
+        FaultCase{"NoRows", {}, 100, TableFault::NoRows},
+        FaultCase{"OutOfOrder",
+                  {{1, 40, kSomething}, {41, 100, kOther}, {20, 30, kOther}},
+                  100,
+                  TableFault::RowsDoNotAscend},
+        FaultCase{"Overlapping", {{1, 40, kSomething}, {40, 100, kOther}}, 100, TableFault::RowsOverlap},
+        FaultCase{
+            "GapInTheMiddle", {{1, 40, kSomething}, {42, 100, kOther}}, 100, TableFault::RollsHeldByNoRow},
+        FaultCase{"GapAtTheStart", {{2, 100, kSomething}}, 100, TableFault::RollsHeldByNoRow},
+        FaultCase{"ShortOfTheRoll", {{1, 99, kSomething}}, 100, TableFault::RollsHeldByNoRow},
+        FaultCase{"AboveTheRollUnmarked",
+                  {{1, 60, kSomething}, {61, 80, kOther}},
+                  60,
+                  TableFault::RowAboveRollUnmarked},
+        FaultCase{"StraddlingTheRollUnmarked",
+                  {{1, 50, kSomething}, {51, 70, kOther}},
+                  60,
+                  TableFault::RowAboveRollUnmarked},
+        FaultCase{"AboveRollMarkWithinTheRoll",
+                  {{1, 50, kSomething}, {51, 60, kOther, RowMark::AboveRoll}},
+                  60,
+                  TableFault::MarkUntrue},
+        FaultCase{"HoldingNoRollUnmarked",
+                  {{1, 89, kSomething}, {90, 89, kOther}, {90, 100, kOther}},
+                  100,
+                  TableFault::RowHoldingNoRollUnmarked},
+        FaultCase{"HoldsNoRollMarkOnARealRange",
+                  {{1, 89, kSomething}, {90, 95, kOther, RowMark::HoldsNoRoll}, {90, 100, kOther}},
+                  100,
+                  TableFault::MarkUntrue},
+        FaultCase{"ShadowedReachingPastItsShadow",
+                  {{1, 20, kSomething}, {19, 25, kOther, RowMark::Shadowed}, {21, 100, kOther}},
+                  100,
+                  TableFault::MarkUntrue},
+        FaultCase{"ShadowedOutOfOrder",
+                  {{1, 25, kSomething}, {26, 100, kOther}, {19, 25, kOther, RowMark::Shadowed}},
+                  100,
+                  TableFault::RowsDoNotAscend}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,15 @@
-#include "content/tables/tables.hpp"
+#pragma once
 
+#include "content/regions/region.hpp"
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 
-namespace {
-
 // White Mountains!
+// Each table's rows, then the menu: every sub-area in menu order with its
+// encounter check and its table.
+// clang-format off
 
 // a: Torech Ungol for every 2 hours or ½ mile one roll
-constexpr TableRow kTorechUngolRows[] = {
+inline constexpr TableRow kTorechUngolRows[] = {
     {1, 20, entry("Web Hanging")},
     {21, 30, entry("Web Intacts")},
     {31, 45, entry("Spiderlings")},
@@ -19,7 +21,7 @@ constexpr TableRow kTorechUngolRows[] = {
 };
 
 // b: Orc lairs for every 30 seconds one roll, until orcs become aware
-constexpr TableRow kOrcLairsRows[] = {
+inline constexpr TableRow kOrcLairsRows[] = {
     {1, 10, entry("Females")},
     {11, 15, entry("Imps")},
     {16, 40, entry("Warriors #2")},
@@ -33,18 +35,18 @@ constexpr TableRow kOrcLairsRows[] = {
 };
 
 // c: The Tower for every 5 minutes one roll, until tower is alerted
-constexpr TableRow kTheTowerRows[] = {
+inline constexpr TableRow kTheTowerRows[] = {
     {1, 15, entry("Servants")},
     {16, 25, entry("Soldiers #3")},
     {26, 45, entry("Soldiers #4")},
-    // 46-65: nothing
+    nothing(46, 65, RowMark::AboveRoll),
     // Rows above the roll of 1-60: they never come up.
-    {66, 75, entry("Soldiers #2")},
-    {76, 80, entry("Esquires")},
+    {66, 75, entry("Soldiers #2"), RowMark::AboveRoll},
+    {76, 80, entry("Esquires"), RowMark::AboveRoll},
 };
 
 // d: Sarn Erech town 1/2 miles or 1 hour one roll
-constexpr TableRow kSarnErechTownRows[] = {
+inline constexpr TableRow kSarnErechTownRows[] = {
     {1, 1, entry("Daen Coentis Site")},
     {2, 2, entry("Dunnish Site")},
     {3, 3, entry("Grave Site or Tomb")},
@@ -73,7 +75,7 @@ constexpr TableRow kSarnErechTownRows[] = {
 };
 
 // e: Morthond Villages town for 1/2 miles or 1 hour one roll
-constexpr TableRow kMorthondVillagesTownRows[] = {
+inline constexpr TableRow kMorthondVillagesTownRows[] = {
     {1, 1, entry("Daen Coentis Site")},
     {2, 2, entry("Dunnish Site")},
     {3, 3, entry("Dunedain Site")},
@@ -105,7 +107,7 @@ constexpr TableRow kMorthondVillagesTownRows[] = {
 };
 
 // f: Eastern Morthhond rural for 10 miles or 4 hours one roll
-constexpr TableRow kEasternMorthhondRuralRows[] = {
+inline constexpr TableRow kEasternMorthhondRuralRows[] = {
     {1, 1, entry("Quarry working mine")},
     {2, 2, entry("Quarry abandom mine")},
     {3, 5, entry("Daen Coentis Site")},
@@ -160,7 +162,7 @@ constexpr TableRow kEasternMorthhondRuralRows[] = {
 };
 
 // g: Tarlangs Neck pass for 3 miles or 2 hours one roll
-constexpr TableRow kTarlangsNeckPassRows[] = {
+inline constexpr TableRow kTarlangsNeckPassRows[] = {
     {1, 2, entry("Quarry working mine")},
     {3, 4, entry("Quarry abandom mine")},
     {5, 6, entry("Daen Coentis Site")},
@@ -215,7 +217,7 @@ constexpr TableRow kTarlangsNeckPassRows[] = {
 };
 
 // h: Tarlang/White Mountains for 6 miles or 3 hours one roll
-constexpr TableRow kTarlangWhiteMountainsRows[] = {
+inline constexpr TableRow kTarlangWhiteMountainsRows[] = {
     {1, 3, entry("Quarry working mine")},
     {4, 5, entry("Quarry abandom mine")},
     {6, 6, entry("Daen Coentis Site")},
@@ -270,7 +272,7 @@ constexpr TableRow kTarlangWhiteMountainsRows[] = {
 };
 
 // i: Foothills rural for 10 miles or 4 hours one roll
-constexpr TableRow kFoothillsRuralRows[] = {
+inline constexpr TableRow kFoothillsRuralRows[] = {
     {1, 1, entry("Quarry working mine")},
     {2, 2, entry("Quarry abandom mine")},
     {3, 4, entry("Daen Coentis Site")},
@@ -325,7 +327,7 @@ constexpr TableRow kFoothillsRuralRows[] = {
 };
 
 // j: Paths of the Dead undergrounds for 1/2 miles or 1 hour one roll
-constexpr TableRow kPathsOfTheDeadUndergroundsRows[] = {
+inline constexpr TableRow kPathsOfTheDeadUndergroundsRows[] = {
     {1, 1, entry("Quarry abandom mine")},
     {2, 2, entry("Lair")},
     {3, 10, entry("Traps in or outdoor")},
@@ -355,7 +357,7 @@ constexpr TableRow kPathsOfTheDeadUndergroundsRows[] = {
 };
 
 // k: Dunharrow vale and ruins for 1/2 miles or 1 hour one roll
-constexpr TableRow kDunharrowValeAndRuinsRows[] = {
+inline constexpr TableRow kDunharrowValeAndRuinsRows[] = {
     {1, 1, entry("Quarry abandom mine")},
     {2, 2, entry("Daen Coentis Site")},
     {3, 3, entry("Dunnish Site")},
@@ -396,263 +398,69 @@ constexpr TableRow kDunharrowValeAndRuinsRows[] = {
     {100, 100, entry("Other Beings")},
 };
 
-// Dunfearan and Dunland!
-
-// a: Gwaithlo Plain for 10 miles or 4 hours one roll
-constexpr TableRow kGwaithloPlainRows[] = {
-    {1, 1, entry("General Traps")},
-    {2, 4, entry("Flash Flood")},
-    {5, 6, entry("Grass Fire")},
-    {7, 8, entry("Cave, Cavern or Lair")},
-    {9, 10, entry("Dunedain Site")},
-    {11, 16, entry("Dunlendigs Site")},
-    {17, 17, entry("Druedain Site")},
-    {18, 18, entry("Grave Site or Tomb")},
-    {19, 26, entry("Common Folk #2")},
-    {27, 31, entry("Warriors #1")},
-    {32, 34, entry("Healers")},
-    {35, 38, entry("Bards")},
-    {39, 40, entry("Priests")},
-    {41, 42, entry("Northmens")},
-    {43, 43, entry("Easterlings")},
-    {44, 47, entry("Travelling Merchants")},
-    {48, 50, entry("Bandits")},
-    {51, 52, entry("Scouts #1")},
-    {53, 53, entry("Small Patrol #1")},
-    {54, 54, secondary("Woses")},
-    {55, 56, entry("Dwarves")},
-    {57, 57, entry("Elves")},
-    {58, 58, entry("Great Eagles")},
-    {59, 60, entry("Hobbits")},
-    {61, 61, entry("Hourns")},
-    {62, 62, entry("Cave Trolls")},
-    {63, 64, entry("Forest Trolls #2")},
-    {65, 65, entry("Hill Trolls #1")},
-    // 66: nothing
-    {67, 69, entry("Stone Trolls")},
-    {70, 70, entry("Bats")},
-    {71, 71, entry("Black Bears #2")},
-    {72, 73, secondary("Bees / Hornets")},
-    {74, 76, entry("Golden Eagles")},
-    {77, 77, entry("Boars")},
-    {78, 78, entry("Glutan")},
-    {79, 79, entry("Highland Lynxes")},
-    {80, 82, entry("Jatewoone")},
-    {83, 87, entry("Herd")},
-    {88, 90, entry("Poisonous Snakes")},
-    {91, 92, secondary("Wolves #1 / Wargs")},
-    {93, 100, entry("Other animals")},
+inline constexpr MenuLine kWhiteMountainsMenu[] = {
+    item({.key = 'a',
+          .label = "Torech Ungol for every 2 hours or ½ mile one roll",
+          .encounterChance = 80,
+          .banner = "After 1/2 miles or 2 hours someone see..",
+          .table = {kTorechUngolRows, 80}}),
+    item({.key = 'b',
+          .label = "Orc lairs for every 30 seconds one roll, until orcs become aware",
+          .encounterChance = 70,
+          .banner = "After 30 seconds someone see..",
+          .table = {kOrcLairsRows, 70}}),
+    text("    they are under attack"),
+    item({.key = 'c',
+          .label = "The Tower for every 5 minutes one roll, until tower is alerted",
+          .encounterChance = 60,
+          .banner = "After 5 minutes someone see..",
+          .table = {kTheTowerRows, 60}}),
+    blank(),
+    heading("Erech"),
+    blank(),
+    item({.key = 'd',
+          .label = "Sarn Erech town 1/2 miles or 1 hour one roll",
+          .encounterChance = 7,
+          .banner = "After 1/2 miles or 1 hour someone see..",
+          .table = {kSarnErechTownRows}}),
+    item({.key = 'e',
+          .label = "Morthond Villages town for 1/2 miles or 1 hour one roll",
+          .encounterChance = 5,
+          .banner = "After 1/2 miles or 1 hour someone see..",
+          .table = {kMorthondVillagesTownRows}}),
+    item({.key = 'f',
+          .label = "Eastern Morthhond rural for 10 miles or 4 hours one roll",
+          .encounterChance = 20,
+          .banner = "After 10 miles or 4 hours someone see..",
+          .table = {kEasternMorthhondRuralRows}}),
+    item({.key = 'g',
+          .label = "Tarlangs Neck pass for 3 miles or 2 hours one roll",
+          .encounterChance = 13,
+          .banner = "After 3 miles or 2 hours someone see..",
+          .table = {kTarlangsNeckPassRows}}),
+    item({.key = 'h',
+          .label = "Tarlang/White Mountains for 6 miles or 3 hours one roll",
+          .encounterChance = 5,
+          .banner = "After 6 miles or 3 hours someone see..",
+          .table = {kTarlangWhiteMountainsRows}}),
+    item({.key = 'i',
+          .label = "Foothills rural for 10 miles or 4 hours one roll",
+          .encounterChance = 10,
+          .banner = "After 10 miles or 4 hours someone see..",
+          .table = {kFoothillsRuralRows}}),
+    item({.key = 'j',
+          .label = "Paths of the Dead undergrounds for 1/2 miles or 1 hour one roll",
+          .encounterChance = 25,
+          .banner = "After 1/2 miles or 1 hour someone see..",
+          .table = {kPathsOfTheDeadUndergroundsRows}}),
+    item({.key = 'k',
+          .label = "Dunharrow vale and ruins for 1/2 miles or 1 hour one roll",
+          .encounterChance = 18,
+          .banner = "After 1/2 miles or 1 hour someone see..",
+          .table = {kDunharrowValeAndRuinsRows}}),
 };
 
-// b: Dunnish Highlands for 5 miles or 4 hours one roll
-constexpr TableRow kDunnishHighlandsRows[] = {
-    {1, 1, entry("General Traps")},
-    {2, 3, entry("Avalanche")},
-    {4, 6, entry("Flash Flood")},
-    {7, 7, entry("Grass Fire")},
-    {8, 10, entry("Cave, Cavern or Lair")},
-    {11, 12, entry("Dunedain Site")},
-    {13, 17, entry("Dunlendigs Site")},
-    {18, 18, entry("Druedain Site")},
-    {19, 20, entry("Grave Site or Tomb")},
-    {21, 26, entry("Common Folk #2")},
-    {27, 31, entry("Warriors #1")},
-    {32, 34, entry("Healers")},
-    {35, 37, entry("Bards")},
-    {38, 40, entry("Priests")},
-    {41, 41, entry("Northmens")},
-    {42, 44, entry("Travelling Merchants")},
-    {45, 46, entry("Bandits")},
-    {47, 49, entry("Scouts #1")},
-    {50, 51, entry("Small Patrol #1")},
-    {52, 52, entry("Normal Patrol #2")},
-    {53, 53, entry("Dragons")},
-    {54, 54, secondary("Woses")},
-    {55, 57, entry("Dwarves")},
-    {58, 58, entry("Elves")},
-    {59, 59, entry("Ents")},
-    {60, 60, entry("Giants")},
-    {61, 61, entry("Great Eagles")},
-    {62, 62, entry("Hobbits")},
-    {63, 63, entry("Hourns")},
-    {64, 65, entry("Cave Trolls")},
-    {66, 68, entry("Forest Trolls #2")},
-    {69, 71, entry("Hill Trolls #1")},
-    {72, 73, entry("Stone Trolls")},
-    {74, 75, entry("Bats")},
-    {76, 78, entry("Black Bears #2")},
-    {79, 79, secondary("Bees / Hornets")},
-    {80, 82, entry("Golden Eagles")},
-    {83, 84, entry("Boars")},
-    {85, 86, entry("Glutan")},
-    {87, 88, entry("Highland Lynxes")},
-    {89, 90, entry("Herd")},
-    {91, 92, entry("Poisonous Snakes")},
-    {93, 93, entry("Snow Leopards")},
-    {94, 96, secondary("Wolves #1 / Wargs")},
-    {97, 100, entry("Other animals")},
-};
+inline constexpr Region kWhiteMountains{
+    .key = 'd', .mainMenuLabel = "White Mountains", .title = "White Mountains!", .menuLines = kWhiteMountainsMenu};
 
-// c: Misty Mountains for 3 miles or 4 hours one roll
-constexpr TableRow kMistyMountainsRows[] = {
-    {1, 2, entry("General Traps")},
-    {3, 6, entry("Avalanche")},
-    {7, 8, entry("Flash Flood")},
-    {9, 12, entry("Cave, Cavern or Lair")},
-    {13, 13, entry("Dunedain Site")},
-    {14, 14, entry("Calenardhon Site")},
-    {15, 16, entry("Dunlendigs Site")},
-    {17, 18, entry("Grave Site or Tomb")},
-    {19, 21, entry("Common Folk #2")},
-    {22, 24, entry("Warriors #1")},
-    {25, 25, entry("Healers")},
-    {26, 27, entry("Bards")},
-    {28, 28, entry("Priests")},
-    {29, 29, entry("Common Folk #1")},
-    {30, 30, entry("Soldiers #1")},
-    {31, 31, entry("Northmens")},
-    {32, 32, entry("Easterlings")},
-    {33, 34, entry("Travelling Merchants")},
-    {35, 37, entry("Bandits")},
-    {38, 43, entry("Scouts #1")},
-    {44, 47, entry("Small Patrol #1")},
-    {48, 50, entry("Normal Patrol #2")},
-    {51, 52, entry("Warband or Caravan")},
-    {53, 54, entry("Dragons")},
-    {55, 56, entry("Dwarves")},
-    {57, 57, entry("Elves")},
-    {58, 58, entry("Ents")},
-    {59, 60, entry("Giants")},
-    {61, 61, entry("Great Eagles")},
-    {62, 62, entry("Hourns")},
-    {63, 65, entry("Cave Trolls")},
-    {66, 66, entry("Forest Trolls #2")},
-    {67, 68, entry("Hill Trolls #1")},
-    {69, 70, entry("Stone Trolls")},
-    {71, 73, entry("Bats")},
-    {74, 76, entry("Black Bears #2")},
-    {77, 77, secondary("Bees / Hornets")},
-    {78, 80, entry("Golden Eagles")},
-    {81, 81, entry("Boars")},
-    {82, 83, entry("Glutan")},
-    {84, 85, entry("Highland Lynxes")},
-    {86, 87, entry("Herd")},
-    {88, 88, entry("Poisonous Snakes")},
-    {89, 91, entry("Snow Leopards")},
-    {92, 94, secondary("Wolves #1 / Wargs")},
-    {95, 100, entry("Other animals")},
-};
-
-// Southern Anduin!
-
-// a: Town of Bar-en-Tinnen for every 1/5 miles or 1/4 hour one roll
-constexpr TableRow kTownOfBarEnTinnenRows[] = {
-    {1, 5, entry("Domesticated Dogs")},
-    {6, 7, entry("Bitterns")},
-    {8, 8, entry("Coots")},
-    {9, 10, entry("Kingfishers")},
-    {11, 11, entry("Gorcrows #1")},
-    {12, 14, entry("Grass Grouses")},
-    {15, 20, entry("Kirkinir")},
-    {21, 21, entry("Leeches")},
-    {22, 28, secondary("Gnats / Mosquitos")},
-    {29, 29, entry("Mars Adders")},
-    {30, 30, entry("Nethraichs")},
-    {31, 34, entry("Aurych")},
-    {35, 39, entry("Cunara")},
-    {40, 44, entry("Domestic Goats")},
-    {45, 46, entry("Ponies")},
-    {47, 47, entry("Wild Horses")},
-    {48, 51, entry("Domesticated Cats")},
-    {52, 52, entry("Highland Lynxes")},
-    {53, 53, secondary("Bandits / Brigands")},
-    {54, 56, entry("Mill Workers")},
-    {57, 61, entry("Fishermen")},
-    {62, 62, entry("Hunters")},
-    {63, 65, entry("Levy Patrol")},
-    {66, 68, entry("Merchants")},
-    {69, 69, entry("Town Elder")},
-    {70, 73, entry("Travellers")},
-    {74, 74, entry("NPCs")},
-    {75, 76, entry("Corsairs")},
-    {77, 77, entry("Dunlendings")},
-    {78, 79, entry("Northmens")},
-    {80, 80, entry("Haradrim #2")},
-    // 81: nothing
-    {82, 84, entry("Noldor Elves")},
-    {85, 86, entry("Sindar Elves")},
-    {87, 89, entry("Dwarves")},
-    {90, 90, entry("Dolphins")},
-    {91, 91, entry("Sharks")},
-    {92, 100, entry("Other Beings")},
-};
-
-// b: Rural Bar-en-Tinnen for every 1 mile or 2 hours on roll
-constexpr TableRow kRuralBarEnTinnenRows[] = {
-    {1, 1, entry("General Traps")},
-    {2, 4, entry("Natural Hazards")},
-    {5, 6, entry("Domesticated Dogs")},
-    {7, 8, entry("Bitterns")},
-    {9, 11, entry("Coots")},
-    {12, 13, entry("Kingfishers")},
-    {14, 14, entry("Gorcrows #1")},
-    {15, 20, entry("Grass Grouses")},
-    {21, 21, entry("Ravens")},
-    {22, 22, entry("Red Eagles")},
-    {23, 24, entry("Kirkinir")},
-    {25, 25, entry("Leeches")},
-    {26, 30, secondary("Gnats / Mosquitos")},
-    {31, 31, entry("Morgai Flies")},
-    {32, 36, entry("Aurych")},
-    {37, 38, entry("Caru")},
-    {39, 43, entry("Cunara")},
-    {44, 44, entry("Wild Goats")},
-    {45, 45, entry("Domestic Goats")},
-    {46, 47, entry("Ponies")},
-    {48, 49, entry("Wild Horses")},
-    {50, 50, entry("Black Bears #3")},
-    {51, 51, entry("Domesticated Cats")},
-    {52, 52, entry("Highland Lynxes")},
-    {53, 54, entry("Grey Wolves")},
-    {55, 55, entry("Undeads")},
-    {56, 58, secondary("Bandits / Brigands")},
-    {59, 59, entry("Fishermen")},
-    {60, 62, entry("Hunters")},
-    {63, 65, entry("Levy Patrol")},
-    {66, 67, entry("Merchants")},
-    {68, 75, entry("Travellers")},
-    {76, 76, entry("NPCs")},
-    {77, 77, entry("Corsairs")},
-    {78, 78, entry("Dunlendings")},
-    {79, 79, entry("Northmens")},
-    {80, 82, entry("Haradrim #2")},
-    {83, 83, entry("Balchoth")},
-    {84, 84, entry("Sagaths")},
-    {85, 86, entry("Noldor Elves")},
-    {87, 87, entry("Sindar Elves")},
-    {88, 88, entry("Dwarves")},
-    {89, 91, entry("Normal Patrol #2")},
-    {92, 92, entry("Hill Trolls #1")},
-    {93, 93, entry("Dolphins")},
-    {94, 94, entry("Sharks")},
-    {95, 100, entry("Other Beings")},
-};
-
-}  // namespace
-
-constexpr EncounterTable kTorechUngolTable{.rollSize = 80, .rows = kTorechUngolRows};
-constexpr EncounterTable kOrcLairsTable{.rollSize = 70, .rows = kOrcLairsRows};
-constexpr EncounterTable kTheTowerTable{.rollSize = 60, .rows = kTheTowerRows};
-constexpr EncounterTable kSarnErechTownTable{.rollSize = 100, .rows = kSarnErechTownRows};
-constexpr EncounterTable kMorthondVillagesTownTable{.rollSize = 100, .rows = kMorthondVillagesTownRows};
-constexpr EncounterTable kEasternMorthhondRuralTable{.rollSize = 100, .rows = kEasternMorthhondRuralRows};
-constexpr EncounterTable kTarlangsNeckPassTable{.rollSize = 100, .rows = kTarlangsNeckPassRows};
-constexpr EncounterTable kTarlangWhiteMountainsTable{.rollSize = 100, .rows = kTarlangWhiteMountainsRows};
-constexpr EncounterTable kFoothillsRuralTable{.rollSize = 100, .rows = kFoothillsRuralRows};
-constexpr EncounterTable kPathsOfTheDeadUndergroundsTable{.rollSize = 100, .rows = kPathsOfTheDeadUndergroundsRows};
-constexpr EncounterTable kDunharrowValeAndRuinsTable{.rollSize = 100, .rows = kDunharrowValeAndRuinsRows};
-constexpr EncounterTable kGwaithloPlainTable{.rollSize = 100, .rows = kGwaithloPlainRows};
-constexpr EncounterTable kDunnishHighlandsTable{.rollSize = 100, .rows = kDunnishHighlandsRows};
-constexpr EncounterTable kMistyMountainsTable{.rollSize = 100, .rows = kMistyMountainsRows};
-constexpr EncounterTable kTownOfBarEnTinnenTable{.rollSize = 100, .rows = kTownOfBarEnTinnenRows};
-constexpr EncounterTable kRuralBarEnTinnenTable{.rollSize = 100, .rows = kRuralBarEnTinnenRows};
+// clang-format on

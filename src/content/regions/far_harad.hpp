@@ -1,13 +1,15 @@
-#include "content/tables/tables.hpp"
+#pragma once
 
+#include "content/regions/region.hpp"
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 
-namespace {
-
 // Far Harad!
+// Each table's rows, then the menu: every sub-area in menu order with its
+// encounter check and its table.
+// clang-format off
 
 // a: The Katedrala for 1/5 miles or 1 hour one roll
-constexpr TableRow kTheKatedralaRows[] = {
+inline constexpr TableRow kTheKatedralaRows[] = {
     {1, 3, entry("Traps")},
     {4, 5, entry("Lizards")},
     {6, 8, entry("Majmun")},
@@ -25,7 +27,7 @@ constexpr TableRow kTheKatedralaRows[] = {
 };
 
 // b: The Port for 1/5 miles or 1/2 hours one roll
-constexpr TableRow kThePortRows[] = {
+inline constexpr TableRow kThePortRows[] = {
     {1, 1, entry("Traps")},
     {2, 2, entry("Natural Hazards")},
     {3, 6, entry("Giant Rats")},
@@ -45,7 +47,7 @@ constexpr TableRow kThePortRows[] = {
 };
 
 // c: Sevet Kovina for 1/5 miles or 1/2 hours one roll
-constexpr TableRow kSevetKovinaRows[] = {
+inline constexpr TableRow kSevetKovinaRows[] = {
     {1, 2, entry("Traps")},
     {3, 3, entry("Wild Goats")},
     {4, 4, entry("Lizards")},
@@ -59,14 +61,14 @@ constexpr TableRow kSevetKovinaRows[] = {
     {35, 51, entry("Warriors #4")},
     {52, 54, entry("Herders")},
     {55, 69, secondary("thieves / Brigands")},
-    // 70-78: nothing
+    nothing(70, 78),
     {79, 79, entry("Merchants")},
     {80, 98, entry("Travellers")},
     {99, 100, entry("Other Beings")},
 };
 
 // d: Sellers Court for 1/5 miles or 1/2 hours one roll
-constexpr TableRow kSellersCourtRows[] = {
+inline constexpr TableRow kSellersCourtRows[] = {
     {1, 1, entry("Traps")},
     {2, 2, entry("Wild Goats")},
     {3, 3, entry("Lizards")},
@@ -89,7 +91,7 @@ constexpr TableRow kSellersCourtRows[] = {
 };
 
 // e: Caravan Grounds for 1/2 miles or 1 hour one roll
-constexpr TableRow kCaravanGroundsRows[] = {
+inline constexpr TableRow kCaravanGroundsRows[] = {
     {1, 1, entry("Traps")},
     {2, 3, entry("Wild Goats")},
     {4, 4, entry("Wild Horses")},
@@ -112,7 +114,7 @@ constexpr TableRow kCaravanGroundsRows[] = {
 };
 
 // f: Poor Quarter for 1/5 miles or 1/2 hours one roll
-constexpr TableRow kPoorQuarterRows[] = {
+inline constexpr TableRow kPoorQuarterRows[] = {
     {1, 1, entry("Traps")},
     {2, 2, entry("Natural Hazards")},
     {3, 7, entry("Ruins")},
@@ -134,7 +136,7 @@ constexpr TableRow kPoorQuarterRows[] = {
 };
 
 // g: Municipal Quarter for 1/2 miles or 1 hour one roll
-constexpr TableRow kMunicipalQuarterRows[] = {
+inline constexpr TableRow kMunicipalQuarterRows[] = {
     {1, 1, entry("Traps")},
     {2, 4, entry("Lizards")},
     {5, 5, entry("Giant Rats")},
@@ -151,7 +153,7 @@ constexpr TableRow kMunicipalQuarterRows[] = {
 };
 
 // h: The Gaj for 5 miles or 4 hours one roll
-constexpr TableRow kTheGajRows[] = {
+inline constexpr TableRow kTheGajRows[] = {
     {1, 1, entry("Traps")},
     {2, 5, entry("Natural Hazards")},
     {6, 10, entry("Cave, Cavern or Lair")},
@@ -184,7 +186,7 @@ constexpr TableRow kTheGajRows[] = {
 };
 
 // i: Brij Mijesec for 8 miles or 5 hours one roll
-constexpr TableRow kBrijMijesecRows[] = {
+inline constexpr TableRow kBrijMijesecRows[] = {
     {1, 1, entry("Traps")},
     {2, 5, entry("Natural Hazards")},
     {6, 10, entry("Cave, Cavern or Lair")},
@@ -220,7 +222,7 @@ constexpr TableRow kBrijMijesecRows[] = {
 };
 
 // k: Dune Sea for 15 miles or 8 hours one roll
-constexpr TableRow kDuneSeaRows[] = {
+inline constexpr TableRow kDuneSeaRows[] = {
     {1, 1, entry("Traps")},
     {2, 13, entry("Natural Hazards")},
     {14, 18, entry("Cave, Cavern or Lair")},
@@ -252,10 +254,10 @@ constexpr TableRow kDuneSeaRows[] = {
 };
 
 // l: Mirror of Fire for 20 miles or 12 hours one roll
-constexpr TableRow kMirrorOfFireRows[] = {
+inline constexpr TableRow kMirrorOfFireRows[] = {
     {1, 3, entry("Traps")},
     {4, 25, entry("Natural Hazards")},
-    {19, 25, entry("Oasis")},  // inside Natural Hazards, which takes these rolls
+    {19, 25, entry("Oasis"), RowMark::Shadowed},  // inside Natural Hazards, which takes these rolls
     {26, 35, entry("Grave Site or Tomb")},
     {36, 41, entry("Ruins")},
     {42, 42, entry("Wild Camels")},
@@ -275,190 +277,75 @@ constexpr TableRow kMirrorOfFireRows[] = {
     {77, 79, secondary("Prelaz Bic young / Prelaz Bic mature / Prelaz Bic old")},
     {80, 85, entry("Sand Devil")},
     {86, 89, entry("Other Beings")},
-    {90, 89, secondary("Sand Devil young / Sand Devil mature / Sand Devil old")},  // holds no roll
+    {90, 89, secondary("Sand Devil young / Sand Devil mature / Sand Devil old"), RowMark::HoldsNoRoll},
     {90, 94, entry("The Razarac")},
     {95, 100, entry("Other Beings")},
 };
 
-// Suza Sumar, rainforest!
-
-// a: Open Forest "day" for 4 miles or 3 hours one roll
-constexpr TableRow kOpenForestDayRows[] = {
-    {1, 3, entry("Traps")},
-    {4, 9, entry("Natural Hazards")},
-    {10, 14, entry("Cave, Cavern or Lair")},
-    {15, 20, entry("Roll at Waterhole")},
-    {21, 25, entry("Roll at Honnin Dwelling")},
-    {26, 27, entry("Roll at Honnin Shrine")},
-    {28, 30, entry("Roll at Suza Sumar Ruin")},
-    {31, 33, entry("Gnats")},
-    {34, 35, entry("Great Woodhawk")},
-    {36, 37, entry("hawk")},
-    {38, 40, entry("Iu Tori Parrot")},
-    {41, 41, entry("Lizards")},
-    {42, 43, entry("Petla")},
-    {44, 44, entry("Giant Rats")},
-    {45, 47, entry("Stetan")},
-    {48, 48, entry("Trusa")},
-    {49, 50, entry("Unca")},
-    {51, 61, entry("Honning Hunters")},
-    {62, 67, entry("Honning Shamans")},
-    {68, 69, entry("Honning Non-Combattants")},
-    {70, 79, entry("Honning Foragers")},
-    {80, 86, entry("Haradan Foragers")},
-    {87, 87, entry("Püshel Nïn")},
-    {88, 88, secondary("Sand Devil young / Sand Devil mature / Sand Devil old")},
-    {89, 90, entry("Undeads")},
-    {91, 100, entry("Other Beings")},
+inline constexpr MenuLine kFarHaradMenu[] = {
+    heading("Bozisha-Dar"),
+    item({.key = 'a',
+          .label = "The Katedrala for 1/5 miles or 1 hour one roll",
+          .encounterChance = 10,
+          .banner = "After 1/2 miles or 1 hour someone see..",
+          .table = {kTheKatedralaRows}}),
+    item({.key = 'b',
+          .label = "The Port for 1/5 miles or 1/2 hours one roll",
+          .encounterChance = 15,
+          .banner = "After 1/5 miles or 1/2 hours someone see..",
+          .table = {kThePortRows}}),
+    item({.key = 'c',
+          .label = "Sevet Kovina for 1/5 miles or 1/2 hours one roll",
+          .encounterChance = 20,
+          .banner = "After 1/5 miles or 1/2 hours someone see..",
+          .table = {kSevetKovinaRows}}),
+    item({.key = 'd',
+          .label = "Sellers Court for 1/5 miles or 1/2 hours one roll",
+          .encounterChance = 15,
+          .banner = "After 1/5 miles or 1/2 hours someone see..",
+          .table = {kSellersCourtRows}}),
+    item({.key = 'e',
+          .label = "Caravan Grounds for 1/2 miles or 1 hour one roll",
+          .encounterChance = 15,
+          .banner = "After 1/2 miles or 1 hour someone see..",
+          .table = {kCaravanGroundsRows}}),
+    item({.key = 'f',
+          .label = "Poor Quarter for 1/5 miles or 1/2 hours one roll",
+          .encounterChance = 20,
+          .banner = "After 1/5 miles or 1/2 hours someone see..",
+          .table = {kPoorQuarterRows}}),
+    item({.key = 'g',
+          .label = "Municipal Quarter for 1/2 miles or 1 hour one roll",
+          .encounterChance = 10,
+          .banner = "After 1/2 miles or 1 hour someone see..",
+          .table = {kMunicipalQuarterRows}}),
+    item({.key = 'h',
+          .label = "The Gaj for 5 miles or 4 hours one roll",
+          .encounterChance = 15,
+          .banner = "After 5 miles or 4 hours someone see..",
+          .table = {kTheGajRows}}),
+    blank(),
+    heading("Hills of the Moon"),
+    blank(),
+    item({.key = 'i',
+          .label = "Brij Mijesec for 8 miles or 5 hours one roll",
+          .encounterChance = 10,
+          .banner = "After 8 miles or 5 hours someone see..",
+          .table = {kBrijMijesecRows}}),
+    link('j', "Rain Forest Suza Sumar for 4 miles or 3 hours one roll", 'h'),
+    item({.key = 'k',
+          .label = "Dune Sea for 15 miles or 8 hours one roll",
+          .encounterChance = 10,
+          .banner = "After 15 miles or 8 hours someone see..",
+          .table = {kDuneSeaRows}}),
+    item({.key = 'l',
+          .label = "Mirror of Fire for 20 miles or 12 hours one roll",
+          .encounterChance = 20,
+          .banner = "After 20 miles or 12 hours someone see..",
+          .table = {kMirrorOfFireRows}}),
 };
 
-// b: Open Forest "night" for 4 miles or 3 hours one roll
-constexpr TableRow kOpenForestNightRows[] = {
-    {1, 3, entry("Traps")},
-    {4, 9, entry("Natural Hazards")},
-    {10, 14, entry("Cave, Cavern or Lair")},
-    {15, 20, entry("Roll at Waterhole")},
-    {21, 25, entry("Roll at Honnin Dwelling")},
-    {26, 27, entry("Roll at Honnin Shrine")},
-    {28, 30, entry("Roll at Suza Sumar Ruin")},
-    {31, 31, entry("Great Woodhawk")},
-    {32, 32, entry("hawk")},
-    {33, 34, entry("Iu Tori Parrot")},
-    {35, 35, entry("Lizards")},
-    {36, 38, entry("Petla")},
-    {39, 41, entry("Giant Rats")},
-    {42, 45, entry("Stetan")},
-    {46, 47, entry("Trusa")},
-    {48, 50, entry("Unca")},
-    {51, 68, entry("Honning Hunters")},
-    {69, 76, entry("Honning Shamans")},
-    {77, 78, entry("Honning Non-Combattants")},
-    {79, 85, entry("Honning Foragers")},
-    {86, 88, entry("Haradan Foragers")},
-    {89, 89, entry("Püshel Nïn")},
-    {90, 90, secondary("Sand Devil young / Sand Devil mature / Sand Devil old")},
-    {91, 94, entry("Undeads")},
-    {95, 100, entry("Other Beings")},
-};
+inline constexpr Region kFarHarad{
+    .key = 'g', .mainMenuLabel = "Far Harad", .title = "Far Harad!", .menuLines = kFarHaradMenu};
 
-// c: Honnin Shrine for 1/4 hours one roll
-constexpr TableRow kHonninShrineRows[] = {
-    {1, 1, entry("Traps")},
-    {2, 7, entry("Natural Hazards")},
-    {8, 12, entry("Iu Tori Parrot")},
-    {13, 14, entry("Lizards")},
-    {15, 15, entry("Petla")},
-    {16, 26, entry("Giant Rats")},
-    {27, 33, entry("Stetan")},
-    {34, 35, entry("Trusa")},
-    {36, 44, entry("Honning Hunters")},
-    {45, 65, entry("Honning Shamans")},
-    {66, 80, entry("Honning Non-Combattants")},
-    {81, 89, entry("Honning Foragers")},
-    {90, 95, entry("Püshel Nïn")},
-    {96, 100, entry("Other Beings")},
-};
-
-// d: Honnin Dwelling for 1/4 hours one roll
-constexpr TableRow kHonninDwellingRows[] = {
-    {1, 6, entry("Natural Hazards")},
-    {7, 14, entry("Iu Tori Parrot")},
-    {15, 16, entry("Lizards")},
-    {17, 17, entry("Petla")},
-    {18, 27, entry("Giant Rats")},
-    {28, 33, entry("Stetan")},
-    {34, 35, entry("Trusa")},
-    {36, 40, entry("Honning Hunters")},
-    {41, 55, entry("Honning Shamans")},
-    {56, 85, entry("Honning Non-Combattants")},
-    {86, 92, entry("Honning Foragers")},
-    {93, 93, entry("Püshel Nïn")},
-    {94, 94, entry("Undeads")},
-    {95, 100, entry("Other Beings")},
-};
-
-// e: Pred for 1/5 miles or 1/2 hours one roll
-constexpr TableRow kPredRows[] = {
-    {1, 6, entry("Natural Hazards")},
-    {7, 7, entry("Great Woodhawk")},
-    {8, 9, entry("hawk")},
-    {10, 18, entry("Iu Tori Parrot")},
-    {19, 19, entry("Lizards")},
-    {20, 20, entry("Petla")},
-    {21, 25, entry("Giant Rats")},
-    {26, 28, entry("Stetan")},
-    {29, 30, entry("Trusa")},
-    {31, 46, entry("Honning Hunters")},
-    {47, 61, entry("Honning Shamans")},
-    {62, 76, entry("Honning Non-Combattants")},
-    {77, 91, entry("Honning Foragers")},
-    {92, 92, entry("Püshel Nïn")},
-    {93, 93, entry("Undeads")},
-    {94, 100, entry("Other Beings")},
-};
-
-// f: Waterhole for 1 hour one roll
-constexpr TableRow kWaterholeRows[] = {
-    {1, 3, entry("Traps")},
-    {4, 9, entry("Natural Hazards")},
-    {10, 10, entry("Great Woodhawk")},
-    {11, 12, entry("hawk")},
-    {13, 18, entry("Iu Tori Parrot")},
-    {19, 21, entry("Lizards")},
-    {22, 27, entry("Petla")},
-    {28, 32, entry("Giant Rats")},
-    {33, 41, entry("Stetan")},
-    {42, 44, entry("Trusa")},
-    {45, 50, entry("Unca")},
-    {51, 62, entry("Honning Hunters")},
-    {63, 74, entry("Honning Shamans")},
-    {75, 80, entry("Honning Non-Combattants")},
-    {81, 92, entry("Honning Foragers")},
-    {93, 93, entry("Püshel Nïn")},
-    {94, 95, entry("Undeads")},
-    {96, 100, entry("Other Beings")},
-};
-
-// g: Ruin 1 hour one roll
-constexpr TableRow kRuinRows[] = {
-    {1, 1, entry("Traps")},
-    {2, 7, entry("Natural Hazards")},
-    {8, 8, entry("Great Woodhawk")},
-    {9, 10, entry("hawk")},
-    {11, 19, entry("Iu Tori Parrot")},
-    {20, 28, entry("Lizards")},
-    {29, 32, entry("Petla")},
-    {33, 38, entry("Giant Rats")},
-    {39, 40, entry("Stetan")},
-    {41, 44, entry("Trusa")},
-    {45, 50, entry("Unca")},
-    {51, 63, entry("Honning Hunters")},
-    {64, 75, entry("Honning Shamans")},
-    {76, 77, entry("Honning Non-Combattants")},
-    {78, 88, entry("Honning Foragers")},
-    {89, 91, entry("Püshel Nïn")},
-    {92, 92, secondary("Sand Devil young / Sand Devil mature / Sand Devil old")},
-    {93, 95, entry("Undeads")},
-    {96, 100, entry("Other Beings")},
-};
-
-}  // namespace
-
-constexpr EncounterTable kTheKatedralaTable{.rollSize = 100, .rows = kTheKatedralaRows};
-constexpr EncounterTable kThePortTable{.rollSize = 100, .rows = kThePortRows};
-constexpr EncounterTable kSevetKovinaTable{.rollSize = 100, .rows = kSevetKovinaRows};
-constexpr EncounterTable kSellersCourtTable{.rollSize = 100, .rows = kSellersCourtRows};
-constexpr EncounterTable kCaravanGroundsTable{.rollSize = 100, .rows = kCaravanGroundsRows};
-constexpr EncounterTable kPoorQuarterTable{.rollSize = 100, .rows = kPoorQuarterRows};
-constexpr EncounterTable kMunicipalQuarterTable{.rollSize = 100, .rows = kMunicipalQuarterRows};
-constexpr EncounterTable kTheGajTable{.rollSize = 100, .rows = kTheGajRows};
-constexpr EncounterTable kBrijMijesecTable{.rollSize = 100, .rows = kBrijMijesecRows};
-constexpr EncounterTable kDuneSeaTable{.rollSize = 100, .rows = kDuneSeaRows};
-constexpr EncounterTable kMirrorOfFireTable{.rollSize = 100, .rows = kMirrorOfFireRows};
-constexpr EncounterTable kOpenForestDayTable{.rollSize = 100, .rows = kOpenForestDayRows};
-constexpr EncounterTable kOpenForestNightTable{.rollSize = 100, .rows = kOpenForestNightRows};
-constexpr EncounterTable kHonninShrineTable{.rollSize = 100, .rows = kHonninShrineRows};
-constexpr EncounterTable kHonninDwellingTable{.rollSize = 100, .rows = kHonninDwellingRows};
-constexpr EncounterTable kPredTable{.rollSize = 100, .rows = kPredRows};
-constexpr EncounterTable kWaterholeTable{.rollSize = 100, .rows = kWaterholeRows};
-constexpr EncounterTable kRuinTable{.rollSize = 100, .rows = kRuinRows};
+// clang-format on

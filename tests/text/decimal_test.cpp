@@ -1,0 +1,38 @@
+#include "text/decimal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct DecimalCase {
+    unsigned number;
+    const char* digits;
+};
+
+class Decimal : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(Decimal, WritesTheDigits)
+{
+    const DecimalCase& c = GetParam();
+    EXPECT_EQ(DecimalDigits(c.number).view(), c.digits);
+    EXPECT_EQ(decimalLength(c.number), std::string(c.digits).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Decimal,
+                         ::testing::Values(DecimalCase{0, "0"}, DecimalCase{7, "7"}, DecimalCase{10, "10"},
+                                           DecimalCase{999, "999"}, DecimalCase{1000, "1000"},
+                                           DecimalCase{4294967295U, "4294967295"}),
+                         [](const auto& info) { return "Of" + std::string(info.param.digits); });
+
+TEST(AppendDecimal, AppendsAfterWhatIsThere)
+{
+    std::string out = "\x1b[";
+    appendDecimal(out, 25);
+    out += ';';
+    appendDecimal(out, 0);
+    EXPECT_EQ(out, "\x1b[25;0");
+}
+
+}  // namespace
