@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "console/colour_choice.hpp"
 #include "console/windows/windows_console.hpp"
 
 // The console (or pipe, or file) of standard input and output.
@@ -11,5 +12,5 @@ std::unique_ptr<PlatformDisplay> openDisplay()
     if (output == nullptr || output == INVALID_HANDLE_VALUE) {
         throw OutputClosed{};
     }
-    return std::make_unique<WindowsConsole>(::GetStdHandle(STD_INPUT_HANDLE), output);
+    return std::make_unique<WindowsConsole>(::GetStdHandle(STD_INPUT_HANDLE), output, coloursWanted());
 }

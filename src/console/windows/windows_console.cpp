@@ -39,12 +39,14 @@ int height(const SMALL_RECT& rect)
 
 }  // namespace
 
-WindowsConsole::WindowsConsole(HANDLE input, HANDLE output)
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
     : guard_(input, output),
       in_(input),
       out_(output),
       inputIsConsole_(guard_.saved().inputIsConsole),
-      outputIsConsole_(guard_.saved().outputIsConsole)
+      outputIsConsole_(guard_.saved().outputIsConsole),
+      colours_(colours),
+      painter_(colours)
 {
     frame_.reserve(32 * 1024);
     inputIsPipe_ = !inputIsConsole_ && isOpen(in_) && ::GetFileType(in_) == FILE_TYPE_PIPE;
@@ -190,6 +192,9 @@ void WindowsConsole::paintCells(const Screen& screen)
         for (int column = 0; column < columns; ++column) {
             const std::size_t i = static_cast<std::size_t>(row * Screen::kColumns + column);
             next_[i] = consoleCell(screen.at(column + 1, row + 1));
+            if (!colours_) {
+                next_[i].Attributes = guard_.saved().attributes;
+            }
             if (shownValid_ && sameCell(next_[i], shown_[i])) {
                 continue;
             }

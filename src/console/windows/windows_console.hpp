@@ -30,7 +30,8 @@ public:
     // The bytes of input held at once, as on POSIX.
     static constexpr std::size_t kInputBytes = 256;
 
-    WindowsConsole(HANDLE input, HANDLE output);
+    // Without colours, every screen is drawn in the console's own colours.
+    WindowsConsole(HANDLE input, HANDLE output, bool colours = true);
     ~WindowsConsole() override;
     WindowsConsole(const WindowsConsole&) = delete;
     WindowsConsole& operator=(const WindowsConsole&) = delete;
@@ -62,6 +63,7 @@ private:
     bool inputIsConsole_;
     bool outputIsConsole_;
     bool inputIsPipe_ = false;
+    bool colours_;
 
     // A console's output: what its window shows of the screen, and where.
     std::array<CHAR_INFO, Screen::kColumns * Screen::kRows> next_{};

@@ -63,6 +63,26 @@ TEST_F(WindowsConsoleTest, ShowsEveryCellInItsColoursWhereTheWindowIs)
     EXPECT_EQ(cursorPosition().Y, 16);
 }
 
+TEST_F(WindowsConsoleTest, WithoutColoursEveryCellIsInTheConsolesOwnColours)
+{
+    const Screen screen = colourfulScreen();
+    WindowsConsole console(in_, out_, false);
+    console.show(screen);
+    int wrong = 0;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const CHAR_INFO shown = cellAt(static_cast<SHORT>(column - 1), static_cast<SHORT>(row - 1));
+            if ((shown.Char.UnicodeChar != consoleCharacter(screen.at(column, row).ch) ||
+                 shown.Attributes != kPromptAttributes) &&
+                ++wrong <= 5) {
+                ADD_FAILURE() << "column " << column << ", row " << row << ": U+" << std::hex
+                              << unsigned{shown.Char.UnicodeChar} << " in " << shown.Attributes;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(WindowsConsoleTest, ClearsTheRestOfTheWindowInTheConsolesColours)
 {
     ASSERT_TRUE(resizeConsole(kBufferColumns, kBufferRows, SMALL_RECT{0, 0, 89, 29}));
@@ -392,6 +412,22 @@ TEST(WindowsPipeTest, OutputPipeGetsTheFramePaintersBytesAndTheBell)
     expected += "\a\x1b[0m\x1b[?25h";
     EXPECT_EQ(output.readAll(), expected);
     EXPECT_LT(toneTook, 100ms) << "a tone into a pipe is not waited for";
+}
+
+TEST(WindowsPipeTest, WithoutColoursThePipeGetsThePaintersBytesWithoutColours)
+{
+    Pipe keys;
+    Pipe output;
+    const Screen screen = colourfulScreen();
+    {
+        WindowsConsole console(keys.readEnd(), output.writeEnd(), false);
+        console.show(screen);
+    }
+    FramePainter painter(false);
+    std::string expected;
+    painter.paint(screen, expected);
+    expected += "\x1b[0m\x1b[?25h";
+    EXPECT_EQ(output.readAll(), expected);
 }
 
 TEST(WindowsPipeTest, LeavingBelowTheScreenSendsWhatPosixSends)
