@@ -333,21 +333,24 @@ TEST(WineInTmux, EndOfInputEndsWithStatus1AndAMessage)
 }
 
 // Keys from a pipe and the screens into a file: the same bytes as the POSIX
-// program writes for the same keys (ones that draw nothing at random).
-TEST(WineRedirected, WritesTheBytesThePosixProgramWrites)
+// program writes for the same keys (ones that draw nothing at random), in
+// colour and, with NO_COLOR set, without.
+class WineRedirected : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WineRedirected, WritesTheBytesThePosixProgramWrites)
 {
     const TempDir dir;
     dir.write("keys", "x\xC3\xA9\x1b[Ac0");
+    const std::string environment = std::string("env ") + GetParam() + " ";
+    const std::string keys = " < " + quoted(dir.file("keys"));
     int windowsStatus = -1;
     int posixStatus = -1;
-    runTool({"sh", "-c",
-             "wine " + quoted(kWindowsProgram) + " < " + quoted(dir.file("keys")) + " > " +
-                 quoted(dir.file("windows.out"))},
-            &windowsStatus);
     runTool(
         {"sh", "-c",
-         quoted(kPosixProgram) + " < " + quoted(dir.file("keys")) + " > " + quoted(dir.file("posix.out"))},
-        &posixStatus);
+         environment + "wine " + quoted(kWindowsProgram) + keys + " > " + quoted(dir.file("windows.out"))},
+        &windowsStatus);
+    runTool({"sh", "-c", environment + quoted(kPosixProgram) + keys + " > " + quoted(dir.file("posix.out"))},
+            &posixStatus);
     EXPECT_EQ(windowsStatus, 0);
     EXPECT_EQ(posixStatus, 0);
     const std::optional<std::string> windows = dir.read("windows.out");
@@ -358,7 +361,12 @@ TEST(WineRedirected, WritesTheBytesThePosixProgramWrites)
                                     << posix->size();
 }
 
-TEST(WineRedirected, KeysFromAPipeThatEndEndWithStatus1)
+INSTANTIATE_TEST_SUITE_P(Colours, WineRedirected, ::testing::Values("NO_COLOR=", "NO_COLOR=1"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "NO_COLOR=" ? "InColour" : "WithoutColours";
+                         });
+
+TEST(WineRedirectedInput, KeysFromAPipeThatEndEndWithStatus1)
 {
     int status = -1;
     const std::string out =
