@@ -55,9 +55,9 @@ int run()
 // Exit status: 0 after the exit screen, or after --help or --version; 2 for
 // an argument not understood; 1 when the keys run out (end of input), the
 // output closes, the terminal cannot show the screen, or anything else stops
-// the program; a signal that ends it (SIGHUP, SIGINT, SIGQUIT, SIGTERM) is
-// raised again after the terminal is restored, so a shell sees 128 + its
-// number.
+// the program. A way out that the platform itself signals (a signal on POSIX,
+// a console control event on Windows) ends with the status that platform
+// gives it, after the display has restored the terminal.
 int main(int argc, char** argv)
 {
     const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),

@@ -52,7 +52,7 @@ void PrintTo(const FitCase& c, std::ostream* out)
 
 class Fit : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(Fit, ShowsTheRowsThatFitOrTheNotice)
+TEST_P(Fit, ShowsRowsThatFitOrTheNotice)
 {
     const FitCase& c = GetParam();
     const WindowFit fit = fitWindow(c.screen(), c.window);

@@ -140,7 +140,7 @@ class Arguments : public ::testing::TestWithParam<ArgumentCase> {};
 
 // Each option answers on its own stream with its own status, and none of
 // them touches the terminal: nothing is drawn, its modes stay as they were.
-TEST_P(Arguments, AnswerOnTheirStreamWithTheirStatusAndLeaveTheTerminalAlone)
+TEST_P(Arguments, AnswerAndLeaveTheTerminalAlone)
 {
     const ArgumentCase& c = GetParam();
     const Finished run = runOnTerminal({.arguments = c.arguments, .outputsArePipes = true});

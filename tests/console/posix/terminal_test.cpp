@@ -369,7 +369,7 @@ void PrintTo(const NoticeCase& c, std::ostream* out)
 
 class SmallWindowNotice : public ::testing::TestWithParam<NoticeCase> {};
 
-TEST_P(SmallWindowNotice, SaysWhatItHasAndExactlyWhatToDo)
+TEST_P(SmallWindowNotice, SaysWhatToDo)
 {
     const NoticeCase& c = GetParam();
     PseudoTerminal pty(c.columns, c.rows);

@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The Windows build, cross-built and tested on this machine: encounters.exe
+# and the unit tests built with MinGW-w64 (the windows preset), the unit
+# tests run under Wine, again with undefined behaviour trapping, the program
+# checked to need no DLL beyond Windows' own, its zip made and checked, and
+# the end-to-end tests of encounters.exe under Wine in tmux, built natively
+# beside a POSIX build. Exits non-zero on
+# the first fault. Run from anywhere:
+#
+#   .ci/windows.sh
+#
+# Wine runs in a prefix of its own in a temporary folder, removed at the end
+# with the Wine server that served it; Wine's own messages are off.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+started=$SECONDS
+step="start"
+
+finish() {
+  local status=$?
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    exec 9>&- 2>/dev/null || true  # the idle command interpreter reads its end of input and ends
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+  fi
+  if [ "$status" -eq 0 ]; then
+    echo "windows.sh: all steps passed in $((SECONDS - started)) s"
+  else
+    echo "windows.sh: FAILED at step \"$step\" (status $status) after $((SECONDS - started)) s" >&2
+  fi
+}
+trap finish EXIT
+
+fail() {
+  echo "windows.sh: $*" >&2
+  exit 1
+}
+
+# What a new machine may lack, each for its reason.
+step="tools"
+missing=()
+# The cross-compiler, with the POSIX thread model that std::thread needs.
+command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 || missing+=(g++-mingw-w64-x86-64-posix)
+# Wine runs the Windows programs here: the tests, and the program itself.
+command -v wine >/dev/null 2>&1 || missing+=(wine wine64)
+# cmake configures, builds, runs the tests (ctest) and makes the zip (cpack).
+command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+# A compiler for the native side: the end-to-end tests and the POSIX program
+# they compare the Windows program's bytes with.
+command -v g++ >/dev/null 2>&1 || missing+=(g++)
+# GoogleTest's sources, built for Windows and, when no package is there, natively.
+[ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+# tmux holds the console Wine draws the program in, for the end-to-end tests.
+command -v tmux >/dev/null 2>&1 || missing+=(tmux)
+# groff renders the manual page as plain text for the zip.
+command -v groff >/dev/null 2>&1 || missing+=(groff-base)
+# script gives the unit tests a pseudo-terminal, so that Wine gives them a console.
+command -v script >/dev/null 2>&1 || missing+=(bsdutils)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "== Installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+step="wine prefix"
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/encounters-wine.XXXXXX")
+export WINEPREFIX
+export WINEDEBUG=-all
+echo "== Wine prefix in $WINEPREFIX ($(wine --version))"
+# One Wine server for every program of the run, rather than one per start.
+wineserver -p
+wineboot --init >/dev/null 2>&1 || fail "Wine could not create its prefix"
+# When a Windows program starts after none has run for a while, Wine sets
+# up its session again (its desktop process among others), and a console
+# started meanwhile can take no keys for seconds. An idle command
+# interpreter, reading a pipe held open until the end, keeps the session up
+# for the whole run.
+mkfifo "$WINEPREFIX/idle"
+wine cmd <"$WINEPREFIX/idle" >/dev/null 2>&1 &
+exec 9>"$WINEPREFIX/idle"
+
+step="build for Windows"
+echo "== encounters.exe and the unit tests, cross-built with MinGW-w64"
+cmake --preset windows -DENCOUNTERS_WERROR=ON >/dev/null
+cmake --build --preset windows
+build=build/windows
+exe=$build/encounters.exe
+
+step="unit tests under Wine"
+echo "== Unit and screen tests under Wine"
+ctest --preset windows
+
+step="unit tests with UndefinedBehaviorSanitizer"
+# MinGW-w64 has no sanitizer run-times: undefined behaviour traps instead,
+# which ends the test program and fails the run. AddressSanitizer has no
+# such form; the POSIX build runs it over every platform-neutral part.
+echo "== Unit tests with undefined behaviour trapping, Debug, under Wine"
+ubsan=build/windows-ubsan
+cmake -S . -B "$ubsan" --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Debug -DENCOUNTERS_WERROR=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=undefined -fsanitize-undefined-trap-on-error" >/dev/null
+cmake --build "$ubsan" --target encounters_tests -j 4
+ENCOUNTERS_CONSOLE_TESTS=required cmake/wine-run.sh "$ubsan/tests/encounters_tests.exe" >"$ubsan/tests.log" 2>&1 ||
+  { tail -n 40 "$ubsan/tests.log"; fail "the unit tests failed with undefined behaviour trapping"; }
+tail -n 1 "$ubsan/tests.log"
+
+step="no DLL beyond Windows' own"
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | LC_ALL=C sort -f)
+echo "encounters.exe imports: $(tr '\n' ' ' <<<"$imports")"
+while IFS= read -r dll; do
+  case "${dll,,}" in
+  kernel32.dll | msvcrt.dll | user32.dll | advapi32.dll) ;;
+  *) fail "encounters.exe needs $dll, which Windows does not bring" ;;
+  esac
+done <<<"$imports"
+
+step="zip"
+echo "== The zip"
+version=$(sed -n 's/^project(encounters VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || fail "no version found in project() of CMakeLists.txt"
+zip="$build/encounters-$version-win64.zip"
+rm -f "$zip"
+(cd "$build" && cpack >/dev/null)
+[ -f "$zip" ] || fail "cpack made no $zip"
+listed=$(cmake -E tar tf "$zip" | LC_ALL=C sort)
+expected=$(printf "encounters-$version-win64/%s\n" LICENSE README.md encounters.exe encounters.txt | LC_ALL=C sort)
+[ "$listed" = "$expected" ] || fail "the zip holds:
+$listed
+instead of:
+$expected"
+unpacked=$(mktemp -d)
+(cd "$unpacked" && cmake -E tar xf "$(realpath -m "$OLDPWD/$zip")")
+folder="$unpacked/encounters-$version-win64"
+cmp -s README.md "$folder/README.md" || fail "the zip's README differs"
+cmp -s LICENSE "$folder/LICENSE" || fail "the zip's LICENSE differs"
+grep -q "^NAME" "$folder/encounters.txt" || fail "the zip's manual has no NAME section"
+if grep -q $'\x1b' "$folder/encounters.txt" || grep -q $'\b' "$folder/encounters.txt"; then
+  fail "the zip's manual is not plain text"
+fi
+# The program from the zip runs: the key 0 leaves through the exit screen.
+status=0
+printf 0 | wine "$folder/encounters.exe" >/dev/null || status=$?
+rm -rf "$unpacked"
+[ "$status" -eq 0 ] || fail "the zip's encounters.exe exited with $status after the key 0"
+echo "$zip: OK"
+
+step="end-to-end tests under Wine"
+echo "== End-to-end tests of encounters.exe under Wine in tmux"
+native=build/wine-e2e
+cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DENCOUNTERS_TESTS=ON -DENCOUNTERS_WERROR=ON \
+  -DENCOUNTERS_WINDOWS_BUILD="$PWD/$build" >/dev/null
+cmake --build "$native" --target encounters_wine_e2e_tests -j 4
+# One at a time: each starts Wine and tmux, and timing under load is not
+# what they test. A failed test runs up to twice more, for Wine's console
+# taking no keys while Wine sets up its session (above; seen with a bare
+# ReadConsoleInputW loop too): a program that loses keys fails every time.
+# This build holds no other end-to-end tests: only their program is built.
+ctest --test-dir "$native" -L e2e --output-on-failure --repeat until-pass:3

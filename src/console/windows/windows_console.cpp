@@ -1,0 +1,470 @@
+#include "console/windows/windows_console.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <span>
+#include <thread>
+
+#include "console/key_decoder.hpp"
+#include "console/window_fit.hpp"
+#include "console/windows/console_cells.hpp"
+#include "console/windows/tone.hpp"
+
+namespace {
+
+// What the destructor sends to an output that is no console, as on POSIX:
+// attributes reset and the cursor shown.
+constexpr char kResetSequence[] = "\x1b[0m\x1b[?25h";
+// The same with the cursor on the line after the screen.
+constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
+constexpr int kEscapeWaitMs = 30;
+// How often the window's size is looked at while no key comes.
+constexpr DWORD kWindowLookMs = 250;
+
+bool isOpen(HANDLE handle)
+{
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
+int width(const SMALL_RECT& rect)
+{
+    return rect.Right - rect.Left + 1;
+}
+
+int height(const SMALL_RECT& rect)
+{
+    return rect.Bottom - rect.Top + 1;
+}
+
+}  // namespace
+
+WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
+    : guard_(input, output),
+      in_(input),
+      out_(output),
+      inputIsConsole_(guard_.saved().inputIsConsole),
+      outputIsConsole_(guard_.saved().outputIsConsole),
+      colours_(colours),
+      painter_(colours)
+{
+    frame_.reserve(32 * 1024);
+    inputIsPipe_ = !inputIsConsole_ && isOpen(in_) && ::GetFileType(in_) == FILE_TYPE_PIPE;
+    inputEnded_ = !inputIsConsole_ && !isOpen(in_);
+    if (inputIsConsole_ || outputIsConsole_) {
+        guard_.install();
+    }
+    enterKeyMode();
+    if (outputIsConsole_) {
+        enlargeWindow();
+        CONSOLE_CURSOR_INFO cursor = guard_.saved().cursor;
+        cursor.bVisible = TRUE;
+        ::SetConsoleCursorInfo(out_, &cursor);
+    }
+}
+
+WindowsConsole::~WindowsConsole()
+{
+    if (!outputIsConsole_) {
+        try {
+            send(kResetSequence);
+        } catch (const OutputClosed&) {
+            // Nothing more can be shown; the console's modes are put back all the same.
+        }
+    }
+}
+
+// Keys one by one, without echo or line editing, with window-size events;
+// Ctrl-C and Ctrl-Break stay control events (the guard's handler); arrows
+// and function keys come as key events, not as escape sequences.
+void WindowsConsole::enterKeyMode()
+{
+    if (!inputIsConsole_) {
+        return;
+    }
+    DWORD mode = guard_.saved().inputMode;
+    mode &= ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT |
+                                ENABLE_VIRTUAL_TERMINAL_INPUT);
+    mode |= ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT;
+    ::SetConsoleMode(in_, mode);
+}
+
+// A window smaller than the screen is made 80 x 25, or as near as the
+// console can show (GetLargestConsoleWindowSize: the classic console's
+// limit for its font and display; a console in a terminal gives the
+// terminal's size). Consoles that do not let a program resize them refuse,
+// and the window stays as it is. It is left so at the end: the old size
+// would cut the exit screen.
+void WindowsConsole::enlargeWindow()
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
+        return;
+    }
+    const COORD largest = ::GetLargestConsoleWindowSize(out_);
+    SMALL_RECT window = info.srWindow;
+    const int columns = std::max(width(window), std::min<int>(Screen::kColumns, largest.X));
+    const int rows = std::max(height(window), std::min<int>(Screen::kRows, largest.Y));
+    if (columns == width(window) && rows == height(window)) {
+        return;
+    }
+    COORD buffer = info.dwSize;
+    buffer.X = static_cast<SHORT>(std::max<int>(buffer.X, columns));
+    buffer.Y = static_cast<SHORT>(std::max<int>(buffer.Y, rows));
+    if (buffer.X != info.dwSize.X || buffer.Y != info.dwSize.Y) {
+        ::SetConsoleScreenBufferSize(out_, buffer);
+    }
+    window.Left = static_cast<SHORT>(std::min<int>(window.Left, buffer.X - columns));
+    window.Right = static_cast<SHORT>(window.Left + columns - 1);
+    window.Top = static_cast<SHORT>(std::min<int>(window.Top, buffer.Y - rows));
+    window.Bottom = static_cast<SHORT>(window.Top + rows - 1);
+    ::SetConsoleWindowInfo(out_, TRUE, &window);
+}
+
+SMALL_RECT WindowsConsole::readWindow()
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
+        throw OutputClosed{};
+    }
+    return info.srWindow;
+}
+
+void WindowsConsole::show(const Screen& screen)
+{
+    const ConsoleGuard::Hold hold(guard_);
+    if (guard_.restored()) {
+        return;  // the program is ending: the console is no longer ours
+    }
+    if (!outputIsConsole_) {
+        frame_.clear();
+        painter_.paint(screen, frame_);
+        send(frame_);
+        return;
+    }
+    paintCells(screen);
+}
+
+// Blanks the rows the window shows, in the colours the console had, as a
+// terminal's clear does.
+void WindowsConsole::clearWindow()
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (::GetConsoleScreenBufferInfo(out_, &info) == FALSE) {
+        throw OutputClosed{};
+    }
+    const COORD start{0, window_.Top};
+    const auto length = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(height(window_));
+    DWORD done = 0;
+    ::FillConsoleOutputCharacterW(out_, L' ', length, start, &done);
+    ::FillConsoleOutputAttribute(out_, guard_.saved().attributes, length, start, &done);
+}
+
+void WindowsConsole::paintCells(const Screen& screen)
+{
+    const SMALL_RECT window = readWindow();
+    if (window.Left != window_.Left || window.Top != window_.Top || width(window) != width(window_) ||
+        height(window) != height(window_)) {
+        // Scrolled or resized: draw all of it where the window is now.
+        window_ = window;
+        shownValid_ = false;
+    }
+    const WindowSize size{width(window_), height(window_)};
+    const WindowFit fit = fitWindow(screen, size);
+    if (!fit.showsScreen()) {
+        paintNotice(screen, size);
+        return;
+    }
+    if (noticeShown_) {
+        dropTypedKeys();
+    }
+    constexpr int columns = Screen::kColumns;  // a window the screen fits is at least as wide
+    const int rows = fit.rows;
+    if (!shownValid_) {
+        clearWindow();
+    }
+    // The smallest rectangle holding every cell that changed.
+    int left = Screen::kColumns;
+    int top = Screen::kRows;
+    int right = -1;
+    int bottom = -1;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t i = static_cast<std::size_t>(row * Screen::kColumns + column);
+            next_[i] = consoleCell(screen.at(column + 1, row + 1));
+            if (!colours_) {
+                next_[i].Attributes = guard_.saved().attributes;
+            }
+            if (shownValid_ && sameCell(next_[i], shown_[i])) {
+                continue;
+            }
+            left = std::min(left, column);
+            right = std::max(right, column);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right >= 0) {
+        SMALL_RECT region{static_cast<SHORT>(window_.Left + left), static_cast<SHORT>(window_.Top + top),
+                          static_cast<SHORT>(window_.Left + right), static_cast<SHORT>(window_.Top + bottom)};
+        if (::WriteConsoleOutputW(out_, next_.data(), COORD{Screen::kColumns, Screen::kRows},
+                                  COORD{static_cast<SHORT>(left), static_cast<SHORT>(top)},
+                                  &region) == FALSE) {
+            throw OutputClosed{};
+        }
+        for (int row = top; row <= bottom; ++row) {
+            const auto from = next_.begin() + row * Screen::kColumns;
+            std::copy(from + left, from + right + 1, shown_.begin() + row * Screen::kColumns + left);
+        }
+    }
+    if (!shownValid_) {
+        cursor_ = COORD{-1, -1};
+    }
+    shownValid_ = true;
+    guard_.setRowBelowScreen(static_cast<SHORT>(window_.Top + rows));
+    placeCursor(COORD{static_cast<SHORT>(window_.Left + screen.cursorColumn() - 1),
+                      static_cast<SHORT>(window_.Top + fit.cursorRow - 1)});
+}
+
+void WindowsConsole::placeCursor(COORD cursor)
+{
+    if (cursor.X == cursor_.X && cursor.Y == cursor_.Y) {
+        return;
+    }
+    ::SetConsoleCursorPosition(out_, cursor);
+    cursor_ = cursor;
+}
+
+// Shown instead of the screen while the window is too small for it, in the
+// console's own colours, each line on a row of its own from the window's
+// top, and written again only when it reads differently.
+void WindowsConsole::paintNotice(const Screen& screen, WindowSize size)
+{
+    std::vector<std::string> lines = smallWindowNotice(screen, size);
+    if (noticeShown_ && lines == notice_) {
+        return;
+    }
+    clearWindow();
+    SHORT row = window_.Top;
+    COORD end{window_.Left, window_.Top};
+    for (const std::string& line : lines) {
+        // The notice is ASCII: a byte is a character.
+        const std::wstring wide(line.begin(), line.end());
+        DWORD written = 0;
+        ::WriteConsoleOutputCharacterW(out_, wide.data(), static_cast<DWORD>(wide.size()),
+                                       COORD{window_.Left, row}, &written);
+        end = COORD{static_cast<SHORT>(window_.Left + static_cast<SHORT>(wide.size())), row};
+        ++row;
+    }
+    cursor_ = COORD{-1, -1};
+    placeCursor(end);
+    guard_.setRowBelowScreen(row);
+    notice_ = std::move(lines);
+    noticeShown_ = true;
+    shownValid_ = false;
+}
+
+// Keys typed while the notice was up were typed at a screen nobody could
+// see: the ones read and the ones still waiting in the console are dropped.
+void WindowsConsole::dropTypedKeys()
+{
+    noticeShown_ = false;
+    notice_.clear();
+    pending_.clear();
+    inputStart_ = inputEnd_;
+    if (inputIsConsole_) {
+        ::FlushConsoleInputBuffer(in_);
+    }
+}
+
+void WindowsConsole::moveBelowScreen()
+{
+    const ConsoleGuard::Hold hold(guard_);
+    if (outputIsConsole_) {
+        guard_.restore(true);
+        return;
+    }
+    try {
+        send(kRestoreSequence);
+    } catch (const OutputClosed&) {
+    }
+}
+
+void WindowsConsole::send(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 20U));
+        if (::WriteFile(out_, bytes.data(), chunk, &written, nullptr) == FALSE || written == 0) {
+            throw OutputClosed{};
+        }
+        bytes.remove_prefix(written);
+    }
+}
+
+void WindowsConsole::playTone(int hertz, int milliseconds)
+{
+    if (!outputIsConsole_) {
+        // As on POSIX: the bell goes to the file or pipe, and a scripted run
+        // does not wait.
+        const ConsoleGuard::Hold hold(guard_);
+        send("\a");
+        return;
+    }
+    soundTone(
+        milliseconds,
+        [&] { return ::Beep(static_cast<DWORD>(hertz), static_cast<DWORD>(milliseconds)) != FALSE; },
+        [this] {
+            const ConsoleGuard::Hold hold(guard_);
+            DWORD written = 0;
+            if (!guard_.restored()) {
+                ::WriteConsoleW(out_, L"\a", 1, &written, nullptr);
+            }
+        });
+}
+
+Key WindowsConsole::readKey(const Screen& screen)
+{
+    if (!inputIsConsole_) {
+        return readByteKey();
+    }
+    while (pending_.empty() || noticeShown_) {
+        // No key acts on a screen that is not shown.
+        pending_.clear();
+        // Not every console reports a window made larger or smaller as an
+        // event (the classic console does so only for its buffer): its size
+        // is looked at while no key comes as well.
+        const DWORD waited = ::WaitForSingleObject(in_, kWindowLookMs);
+        if (waited == WAIT_TIMEOUT) {
+            repaintIfResized(screen);
+            continue;
+        }
+        if (waited != WAIT_OBJECT_0) {
+            throw InputEnded{};
+        }
+        readConsoleEvents(screen);
+    }
+    const Key key = pending_.front();
+    pending_.pop_front();
+    return key;
+}
+
+void WindowsConsole::repaintIfResized(const Screen& screen)
+{
+    if (!outputIsConsole_) {
+        return;
+    }
+    bool resized = false;
+    {
+        const ConsoleGuard::Hold hold(guard_);
+        if (guard_.restored()) {
+            return;
+        }
+        const SMALL_RECT window = readWindow();
+        resized = width(window) != width(window_) || height(window) != height(window_);
+    }
+    if (resized) {
+        show(screen);
+    }
+}
+
+void WindowsConsole::readConsoleEvents(const Screen& screen)
+{
+    INPUT_RECORD records[32];
+    DWORD count = 0;
+    if (::ReadConsoleInputW(in_, records, static_cast<DWORD>(std::size(records)), &count) == FALSE) {
+        throw InputEnded{};
+    }
+    bool resized = false;
+    for (const INPUT_RECORD& record : std::span(records, count)) {
+        if (record.EventType == KEY_EVENT) {
+            keys_.take(record.Event.KeyEvent, pending_);
+        } else if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+            resized = true;
+        }
+    }
+    if (resized && outputIsConsole_) {
+        {
+            const ConsoleGuard::Hold hold(guard_);
+            shownValid_ = false;
+        }
+        show(screen);
+    }
+}
+
+Key WindowsConsole::readByteKey()
+{
+    // As on POSIX: the bytes read so far are taken as they stand once
+    // nothing more can follow them.
+    const auto takeKey = [this](bool waitedInVain) -> std::optional<Key> {
+        const std::span<const unsigned char> pending{input_.data() + inputStart_, inputEnd_ - inputStart_};
+        const bool final = waitedInVain || inputEnded_ || pending.size() == input_.size();
+        const auto decoded = decodeKey(pending, final);
+        if (!decoded) {
+            return std::nullopt;
+        }
+        inputStart_ += decoded->length;
+        return decoded->key;
+    };
+    for (;;) {
+        if (const auto key = takeKey(false)) {
+            if (noticeShown_) {
+                continue;  // no key acts on a screen that is not shown
+            }
+            return *key;
+        }
+        if (inputEnded_) {
+            throw InputEnded{};
+        }
+        const bool waitingForRest = inputEnd_ > inputStart_;
+        if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
+            const Key key = *takeKey(true);  // nothing followed in time: a key of its own
+            if (!noticeShown_) {
+                return key;
+            }
+        }
+    }
+}
+
+// Waits up to timeoutMs for bytes on a pipe; a file has them at once or never.
+// False when the wait ran out.
+bool WindowsConsole::waitForPipe(int timeoutMs)
+{
+    if (!inputIsPipe_ || timeoutMs < 0) {
+        return true;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        DWORD available = 0;
+        if (::PeekNamedPipe(in_, nullptr, 0, nullptr, &available, nullptr) == FALSE || available > 0) {
+            return true;  // bytes, or a pipe closed: the read tells which
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Reads what input there is, waiting up to timeoutMs (forever when
+// negative); false when the wait ran out with nothing read.
+bool WindowsConsole::fillInput(int timeoutMs)
+{
+    if (!waitForPipe(timeoutMs)) {
+        return false;
+    }
+    if (inputStart_ > 0) {
+        std::copy(input_.begin() + static_cast<std::ptrdiff_t>(inputStart_),
+                  input_.begin() + static_cast<std::ptrdiff_t>(inputEnd_), input_.begin());
+        inputEnd_ -= inputStart_;
+        inputStart_ = 0;
+    }
+    DWORD got = 0;
+    const auto room = static_cast<DWORD>(input_.size() - inputEnd_);
+    if (::ReadFile(in_, input_.data() + inputEnd_, room, &got, nullptr) == FALSE || got == 0) {
+        inputEnded_ = true;  // end of the file, the pipe's writer gone, or no input at all
+        return true;
+    }
+    inputEnd_ += got;
+    return true;
+}

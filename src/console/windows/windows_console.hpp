@@ -1,0 +1,90 @@
+#pragma once
+
+#include <windows.h>
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/frame_painter.hpp"
+#include "console/open_display.hpp"
+#include "console/screen.hpp"
+#include "console/window_fit.hpp"
+#include "console/windows/console_guard.hpp"
+#include "console/windows/console_keys.hpp"
+
+// The Windows console: key events read one press at a time, the screen
+// model written as console cells (one WriteConsoleOutputW per frame, for
+// the cells that changed) into the part of the buffer the window shows, the
+// tone, and the console put back however the program ends. No escape
+// sequences are sent to a console, so it works the same on every console.
+// Only one may exist at a time: a second is refused with std::logic_error.
+//
+// Either side may be a pipe or a file instead of a console, as on POSIX: the
+// output then gets the escape sequences of the frame painter, the bytes the
+// POSIX program writes there, and keys are read byte by byte as they come.
+class WindowsConsole final : public PlatformDisplay {
+public:
+    // The bytes of input held at once, as on POSIX.
+    static constexpr std::size_t kInputBytes = 256;
+
+    // Without colours, every screen is drawn in the console's own colours.
+    WindowsConsole(HANDLE input, HANDLE output, bool colours = true);
+    ~WindowsConsole() override;
+    WindowsConsole(const WindowsConsole&) = delete;
+    WindowsConsole& operator=(const WindowsConsole&) = delete;
+
+    void show(const Screen& screen) override;
+    Key readKey(const Screen& screen) override;
+    void playTone(int hertz, int milliseconds) override;
+    void moveBelowScreen() override;
+
+private:
+    void enterKeyMode();
+    void enlargeWindow();
+    [[nodiscard]] SMALL_RECT readWindow();
+    void paintCells(const Screen& screen);
+    void clearWindow();
+    void placeCursor(COORD cursor);
+    void paintNotice(const Screen& screen, WindowSize size);
+    void dropTypedKeys();
+    void send(std::string_view bytes);
+    void repaintIfResized(const Screen& screen);
+    void readConsoleEvents(const Screen& screen);
+    [[nodiscard]] Key readByteKey();
+    [[nodiscard]] bool fillInput(int timeoutMs);
+    [[nodiscard]] bool waitForPipe(int timeoutMs);
+
+    ConsoleGuard guard_;  // first: a second display is refused before anything is touched
+    HANDLE in_;
+    HANDLE out_;
+    bool inputIsConsole_;
+    bool outputIsConsole_;
+    bool inputIsPipe_ = false;
+    bool colours_;
+
+    // A console's output: what its window shows of the screen, and where.
+    std::array<CHAR_INFO, Screen::kColumns * Screen::kRows> next_{};
+    std::array<CHAR_INFO, Screen::kColumns * Screen::kRows> shown_{};
+    bool shownValid_ = false;
+    SMALL_RECT window_{};
+    COORD cursor_{-1, -1};
+    bool noticeShown_ = false;
+    std::vector<std::string> notice_;  // the notice's lines while it is shown
+
+    // Any other output: the POSIX program's frames.
+    FramePainter painter_;
+    std::string frame_;
+
+    // A console's input.
+    ConsoleKeys keys_;
+    std::deque<Key> pending_;
+
+    // Any other input: bytes, decoded as on POSIX.
+    std::array<unsigned char, kInputBytes> input_{};
+    std::size_t inputStart_ = 0;
+    std::size_t inputEnd_ = 0;
+    bool inputEnded_ = false;
+};

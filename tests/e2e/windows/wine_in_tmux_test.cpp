@@ -1,0 +1,383 @@
+// encounters.exe under Wine in a tmux pane: the screens, keys beyond ASCII
+// and arrows, and every way out that Wine can show (the exit screen, Ctrl-C,
+// Ctrl-Break, end of input), with the console left as it was found. Closing
+// the window and log-off cannot happen under Wine: the unit tests call the
+// console control handler with those events instead.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/window_fit.hpp"
+#include "expected_screens.hpp"
+#include "processes.hpp"
+#include "tmux_session.hpp"
+
+namespace {
+
+const std::string kWindowsProgram = ENCOUNTERS_WINDOWS_PROGRAM;
+const std::string kConsoleWitness = ENCOUNTERS_CONSOLE_WITNESS;
+const std::string kPosixProgram = ENCOUNTERS_PROGRAM;
+constexpr const char* kNoEncounterMessage = "No encounters any more at this moment";
+// What a console program ended by Ctrl-C returns (STATUS_CONTROL_C_EXIT).
+constexpr const char* kCtrlCExitCode = "3221225786";
+// The same as a shell sees it: Wine ends with the exit code's low byte.
+constexpr int kCtrlCShellStatus = 0xC000013A & 0xFF;
+
+// Wine's settings for every test, as cmake/wine-run.sh has them: the prefix
+// set in WINEPREFIX, else one of this user's in the temporary folder (never
+// the user's own), and Wine's own messages off unless WINEDEBUG says more.
+class WineSettings : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (std::getenv("WINEPREFIX") == nullptr) {
+            const char* temporary = std::getenv("TMPDIR");
+            const std::string prefix = std::string(temporary != nullptr ? temporary : "/tmp") +
+                                       "/encounters-wine-" + std::to_string(::getuid());
+            ::setenv("WINEPREFIX", prefix.c_str(), 1);
+        }
+        ::setenv("WINEDEBUG", "-all", 0);
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kWineSettings =
+    ::testing::AddGlobalTestEnvironment(new WineSettings);
+
+std::string quoted(const std::string& text)
+{
+    return "'" + text + "'";
+}
+
+// Wine's console shows PC colour 7 as a foreground and 0 as a background in
+// the terminal's own colours (SGR 39 and 49) when it can: in the pane these
+// are the colours by default, which stand for those two here. Otherwise the
+// rules of Pane::differences: characters, their colours, and the background
+// of blanks; one difference a row.
+std::string wineDifferences(const Pane& pane, const Screen& screen, int first, int last)
+{
+    std::string found = pane.oddities();
+    for (int row = first; row <= last; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& want = screen.at(column, row);
+            Pane::Cell got = pane.at(column, row);
+            if (got.foreground == Pane::kDefaultColour) {
+                got.foreground = static_cast<int>(Colour::LightGrey);
+            }
+            if (got.background == Pane::kDefaultColour) {
+                got.background = static_cast<int>(Colour::Black);
+            }
+            const bool foregroundShows = want.ch != U' ';
+            if (got.ch != want.ch ||
+                (foregroundShows && got.foreground != static_cast<int>(want.foreground)) ||
+                got.background != static_cast<int>(want.background)) {
+                std::string shown;
+                appendUtf8(shown, got.ch);
+                found += "row " + std::to_string(row) + " column " + std::to_string(column) + ": '" + shown +
+                         "' " + std::to_string(got.foreground) + "/" + std::to_string(got.background) + "\n";
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Waits until the pane shows rows first..last of screen, as Wine shows them.
+bool waitUntilShows(const TmuxSession& tmux, const Screen& screen, int first = 1, int last = Screen::kRows,
+                    std::chrono::milliseconds timeout = 5000ms)
+{
+    std::string differences;
+    const bool shows = eventually(
+        [&] {
+            differences = wineDifferences(tmux.capture(), screen, first, last);
+            return differences.empty();
+        },
+        timeout);
+    if (!shows) {
+        ADD_FAILURE() << "the pane does not show the expected screen:\n"
+                      << differences << "it shows:\n"
+                      << tmux.capture().text();
+    }
+    return shows;
+}
+
+// The program run under Wine from a shell script in a pane, from a folder
+// of its own. The script notes the exit status as the shell sees it (written
+// under another name, then renamed, so that a file that is there is whole),
+// then prints AFTER and stays, so the pane keeps what the program left. It
+// survives Ctrl-C, which reaches it too: Wine's console leaves the terminal's
+// signal keys on and turns the SIGINT into the program's Ctrl-C event.
+//
+// Run by console_witness.exe instead (withWitness), the program shares its
+// console with the witness, which notes the console's modes, code pages,
+// colours and cursor before and after it, and its exit code, in "report".
+class WineInPane {
+public:
+    struct Options {
+        std::string redirect;  // for the program's standard input or output
+        bool withWitness = false;
+        int columns = 80;  // the pane's size, which Wine's console takes when it starts
+        int rows = 25;
+    };
+
+    explicit WineInPane(const Options& options)
+    {
+        runTool({"cp", kWindowsProgram, dir_.file("encounters.exe")});
+        runTool({"cp", kConsoleWitness, dir_.file("console_witness.exe")});
+        const std::string run = options.withWitness ? "wine ./console_witness.exe report encounters.exe"
+                                                    : "wine ./encounters.exe";
+        dir_.write("script", "trap 'true' INT QUIT\n" + run + " " + options.redirect +
+                                 "\n"
+                                 "echo $? > status.new && mv status.new status\n"
+                                 "printf AFTER\n"
+                                 "exec sleep 600\n");
+        tmux_ = std::make_unique<TmuxSession>(options.columns, options.rows, "exec sh ./script", dir_.path());
+    }
+
+    [[nodiscard]] const TmuxSession& tmux() const { return *tmux_; }
+    [[nodiscard]] const TempDir& dir() const { return dir_; }
+
+    // The witness's report, once the program has ended.
+    [[nodiscard]] std::string report() const
+    {
+        std::optional<std::string> text;
+        EXPECT_TRUE(eventually([&] { return (text = dir_.read("report")).has_value(); }, 20000ms));
+        return text.value_or("");
+    }
+
+    // The exit status as the shell reports it, once Wine has ended.
+    std::optional<int> status() const
+    {
+        std::optional<std::string> text;
+        if (!eventually([&] { return (text = dir_.read("status")).has_value(); }, 20000ms)) {
+            return std::nullopt;
+        }
+        return std::stoi(*text);
+    }
+
+    // Waits for the main menu: Wine's first start in a prefix takes a while.
+    [[nodiscard]] bool waitForMainMenu() const
+    {
+        return waitUntilShows(tmux(), mainMenuScreen(), 1, 25, 30000ms);
+    }
+
+private:
+    TempDir dir_;
+    std::unique_ptr<TmuxSession> tmux_;
+};
+
+bool isRerollScreen(const Pane& pane)
+{
+    return pane.rowText(1) == kRerollBar;
+}
+
+bool isEncounterScreen(const Pane& pane)
+{
+    return isRerollScreen(pane) && pane.rowText(5) != kNoEncounterMessage &&
+           pane.at(1, 3).foreground == static_cast<int>(Colour::LightRed);
+}
+
+TEST(WineInTmux, ShowsTheMainMenuARegionAndLeavesTheExitScreenWithStatus0)
+{
+    const WineInPane program({});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    tmux.sendKeys({"c"});
+    ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+    // The exit screen stays; the shell goes on below it.
+    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 22));
+    EXPECT_TRUE(tmux.waitUntilText({"AFTER"}));
+}
+
+TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
+{
+    const WineInPane program({});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    tmux.sendKeys({"c"});
+    ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
+    tmux.sendKeys({"b"});
+    bool noEncounter = false;
+    ASSERT_TRUE(eventually([&] {
+        const Pane pane = tmux.capture();
+        noEncounter = isRerollScreen(pane) && pane.rowText(5) == kNoEncounterMessage;
+        return noEncounter || isEncounterScreen(pane);
+    })) << tmux.capture().text();
+    if (noEncounter) {
+        // l on the no-encounter screen shows an encounter all the same.
+        tmux.sendKeys({"l"});
+        ASSERT_TRUE(eventually([&] { return isEncounterScreen(tmux.capture()); })) << tmux.capture().text();
+    }
+    // On an encounter screen l rerolls: a screen of the same kind again.
+    tmux.sendKeys({"l"});
+    ASSERT_TRUE(eventually([&] { return isRerollScreen(tmux.capture()); })) << tmux.capture().text();
+    EXPECT_TRUE(tmux.capture().oddities().empty()) << tmux.capture().oddities();
+    tmux.sendKeys({"x"});
+    ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+}
+
+TEST(WineInTmux, KeysBeyondAsciiArrowsAndAltAreKeysNoScreenLists)
+{
+    const WineInPane program({});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    tmux.sendKeys(
+        {"Up", "Down", "Left", "Right", "Home", "End", "PPage", "NPage", "F1", "F5", "F12", "M-c", "M-d"});
+    tmux.type("\xC3\xA9\xC3\xBC\xE2\x82\xAC");  // é ü €
+    // Each was one key the main menu does not list: the next key is taken
+    // as the choice it is.
+    tmux.sendKeys({"d"});
+    EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('d')));
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+}
+
+// Wine's console takes the terminal's size when it starts and keeps it, so
+// each window size is a run of its own here (the unit tests resize a console
+// while the program runs).
+TEST(WineInTmux, WindowOf24RowsShowsEveryScreenWithoutItsBlankLastRow)
+{
+    const WineInPane program({.rows = 24});
+    const TmuxSession& tmux = program.tmux();
+    EXPECT_TRUE(waitUntilShows(tmux, mainMenuScreen(), 1, 24, 30000ms));
+    tmux.sendKeys({"c"});
+    EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('c'), 1, 24));
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+    EXPECT_TRUE(tmux.waitUntilText({"May your party always see them before they see you!"}));
+}
+
+TEST(WineInTmux, SmallWindowShowsTheNoticeDuringWhichNoKeyActs)
+{
+    const WineInPane program({.columns = 60, .rows = 20});
+    const TmuxSession& tmux = program.tmux();
+    const std::vector<std::string> notice = smallWindowNotice(mainMenuScreen(), WindowSize{60, 20});
+    ASSERT_TRUE(eventually([&] { return tmux.capture().rowText(1) == notice.front(); }, 30000ms))
+        << tmux.capture().text();
+    for (std::size_t row = 0; row < notice.size(); ++row) {
+        EXPECT_EQ(tmux.capture().rowText(static_cast<int>(row) + 1), notice[row]);
+    }
+    // Neither a choice nor 0 acts: the program goes on showing the notice.
+    tmux.sendKeys({"c", "0"});
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(program.dir().read("status").has_value())
+        << "the program ended on a key typed at the notice";
+    EXPECT_EQ(tmux.capture().rowText(1), notice.front());
+    tmux.sendKeys({"C-c"});
+    EXPECT_EQ(program.status(), kCtrlCShellStatus) << "Ctrl-C ends it, as the notice says";
+}
+
+struct WayOut {
+    const char* name;
+    const char* redirect;  // for the program's standard input
+    const char* key;       // typed on a region menu, or none
+    const char* exitCode;  // as Windows gives it
+};
+
+void PrintTo(const WayOut& way, std::ostream* out)
+{
+    *out << way.name;
+}
+
+class WineWayOut : public ::testing::TestWithParam<WayOut> {};
+
+// The console as the program found it, after it ends by each way Wine can
+// show. (Wine cannot close a console window or log off: the unit tests call
+// the control handler with those events.)
+TEST_P(WineWayOut, LeavesTheConsoleAsItWas)
+{
+    const WayOut& way = GetParam();
+    const WineInPane program({.redirect = way.redirect, .withWitness = true});
+    const TmuxSession& tmux = program.tmux();
+    if (way.key != nullptr) {
+        ASSERT_TRUE(program.waitForMainMenu());
+        tmux.sendKeys({"c"});
+        ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
+        tmux.sendKeys({way.key});
+    }
+    const std::string report = program.report();
+    const auto line = [&](const std::string& name) {
+        const auto start = report.find(name + " ");
+        return start == std::string::npos ? std::string("(none)")
+                                          : report.substr(start + name.size() + 1,
+                                                          report.find('\n', start) - start - name.size() - 1);
+    };
+    EXPECT_EQ(line("after"), line("before")) << report;
+    EXPECT_NE(line("before"), "(none)") << report;
+    EXPECT_EQ(line("status"), way.exitCode) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WineWayOut,
+                         ::testing::Values(WayOut{"ExitScreen", "", "0", "0"},
+                                           WayOut{"CtrlC", "", "C-c", kCtrlCExitCode},
+                                           WayOut{"EndOfInput", "< /dev/null", nullptr, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WineInTmux, EndOfInputEndsWithStatus1AndAMessage)
+{
+    const WineInPane program({.redirect = "< /dev/null"});
+    EXPECT_EQ(program.status(), 1);
+    EXPECT_TRUE(program.tmux().waitUntilText({"encounters: the keyboard input has ended"}))
+        << program.tmux().capture().text();
+    EXPECT_TRUE(program.tmux().waitUntilText({"AFTER"}));
+}
+
+// Keys from a pipe and the screens into a file: the same bytes as the POSIX
+// program writes for the same keys (ones that draw nothing at random), in
+// colour and, with NO_COLOR set, without.
+class WineRedirected : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WineRedirected, WritesTheBytesThePosixProgramWrites)
+{
+    const TempDir dir;
+    dir.write("keys", "x\xC3\xA9\x1b[Ac0");
+    const std::string environment = std::string("env ") + GetParam() + " ";
+    const std::string keys = " < " + quoted(dir.file("keys"));
+    int windowsStatus = -1;
+    int posixStatus = -1;
+    runTool(
+        {"sh", "-c",
+         environment + "wine " + quoted(kWindowsProgram) + keys + " > " + quoted(dir.file("windows.out"))},
+        &windowsStatus);
+    runTool({"sh", "-c", environment + quoted(kPosixProgram) + keys + " > " + quoted(dir.file("posix.out"))},
+            &posixStatus);
+    EXPECT_EQ(windowsStatus, 0);
+    EXPECT_EQ(posixStatus, 0);
+    const std::optional<std::string> windows = dir.read("windows.out");
+    const std::optional<std::string> posix = dir.read("posix.out");
+    ASSERT_TRUE(windows && posix);
+    EXPECT_GT(posix->size(), 1000U);
+    EXPECT_TRUE(*windows == *posix) << "Windows wrote " << windows->size() << " bytes, POSIX "
+                                    << posix->size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, WineRedirected, ::testing::Values("NO_COLOR=", "NO_COLOR=1"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "NO_COLOR=" ? "InColour" : "WithoutColours";
+                         });
+
+TEST(WineRedirectedInput, KeysFromAPipeThatEndEndWithStatus1)
+{
+    int status = -1;
+    const std::string out =
+        runTool({"sh", "-c", "printf c | wine " + quoted(kWindowsProgram) + " 2>&1 >/dev/null"}, &status);
+    EXPECT_EQ(status, 1);
+    // Standard error is written in text mode, so a line ends as Windows ends
+    // it. (Wine's first start in a new prefix writes lines of its own first.)
+    const std::string message = "encounters: the keyboard input has ended\r\n";
+    EXPECT_TRUE(out.size() >= message.size() &&
+                out.compare(out.size() - message.size(), message.size(), message) == 0)
+        << out;
+}
+
+}  // namespace
