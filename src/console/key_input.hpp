@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "console/display.hpp"
+
+// The key bytes a display has read and not yet taken as keys, as every
+// platform that reads bytes keeps them: read into room(), report what came
+// with added(), and take() them key by key. The bytes held are taken as they
+// stand (final) once nothing more can follow them: the input ended, the
+// caller says the rest will not come (its wait ran out), or the buffer is
+// full of one overlong sequence, which no key sends.
+class KeyInput {
+public:
+    // The bytes held at once: more than any key sends. A sequence that fills
+    // them without ending is taken as one key nobody lists.
+    static constexpr std::size_t kBytes = 256;
+
+    // The free room behind the bytes held, which are first moved to the
+    // front so that the room is as large as it can be.
+    [[nodiscard]] std::span<unsigned char> room();
+    // count bytes were read into room(); more than it holds are not counted.
+    void added(std::size_t count);
+
+    // No more bytes will come: what is held is final.
+    void end() { ended_ = true; }
+    [[nodiscard]] bool ended() const { return ended_; }
+
+    // Bytes are held; after take() gave nothing, they begin a sequence
+    // whose rest is awaited.
+    [[nodiscard]] bool awaitingRest() const { return end_ > start_; }
+
+    // Drops every byte held.
+    void drop() { start_ = end_; }
+
+    // The next key of the bytes held, or nothing while none is complete.
+    // restWillNotCome makes the bytes held final, as the end of the input
+    // does.
+    [[nodiscard]] std::optional<Key> take(bool restWillNotCome);
+
+private:
+    std::array<unsigned char, kBytes> bytes_{};
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+};
