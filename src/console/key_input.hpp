@@ -41,9 +41,40 @@ public:
     // does.
     [[nodiscard]] std::optional<Key> take(bool restWillNotCome);
 
+    // The next key that acts: takes the keys held, and reads more with
+    // fill() while none is complete. fill() waits for bytes (for the rest of
+    // a sequence, when awaitingRest(), only for a while) and is false when
+    // that wait ran out with nothing read: what is held is then a key as it
+    // stands. Keys taken while keysAct() is false are dropped. Throws
+    // InputEnded once the input has ended and no key is left.
+    template <typename Fill, typename KeysAct>
+    [[nodiscard]] Key nextKey(Fill fill, KeysAct keysAct);
+
 private:
     std::array<unsigned char, kBytes> bytes_{};
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
 };
+
+template <typename Fill, typename KeysAct>
+Key KeyInput::nextKey(Fill fill, KeysAct keysAct)
+{
+    for (;;) {
+        if (const auto key = take(false)) {
+            if (keysAct()) {
+                return *key;
+            }
+            continue;  // no key acts on a screen that is not shown
+        }
+        if (ended_) {
+            throw InputEnded{};
+        }
+        if (!fill() && awaitingRest()) {
+            const Key key = *take(true);  // nothing followed in time: a key of its own
+            if (keysAct()) {
+                return key;
+            }
+        }
+    }
+}

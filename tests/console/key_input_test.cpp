@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,87 @@ TEST(KeyInput, DropForgetsEveryByteHeld)
     EXPECT_FALSE(input.take(true).has_value());
     feed(input, "A");
     EXPECT_EQ(takeAll(input, false), keysOf({U'A'}));
+}
+
+// A platform's reads, one step a call of fill(): bytes that came, the end of
+// the input, or (kWaitRanOut) a wait that ran out with nothing read.
+constexpr const char* kWaitRanOut = "wait ran out";
+constexpr const char* kInputEnds = "input ends";
+
+struct ScriptedReads {
+    KeyInput& input;
+    std::vector<std::string> steps;
+    std::size_t next = 0;
+    std::vector<bool> awaitingRestAtEachRead;
+
+    bool operator()()
+    {
+        awaitingRestAtEachRead.push_back(input.awaitingRest());
+        if (next == steps.size()) {
+            ADD_FAILURE() << "read past the script";
+            input.end();
+            return true;
+        }
+        const std::string& step = steps[next++];
+        if (step == kWaitRanOut) {
+            return false;
+        }
+        if (step == kInputEnds) {
+            input.end();
+            return true;
+        }
+        feed(input, step);
+        return true;
+    }
+};
+
+// Keys are read on until one is complete; a sequence begun and not
+// continued in time is a key as it stands, and each read is told whether
+// the rest of a sequence is awaited.
+TEST(KeyInputNextKey, ReadsOnUntilAKeyIsComplete)
+{
+    KeyInput input;
+    ScriptedReads reads{input, {"\x1b", "[", "A", "\x1b", kWaitRanOut, "\xc3", "\xa9"}};
+    const auto always = [] { return true; };
+    EXPECT_EQ(static_cast<std::uint32_t>(input.nextKey(std::ref(reads), always)), kOther);
+    EXPECT_EQ(static_cast<std::uint32_t>(input.nextKey(std::ref(reads), always)), 0x1BU);
+    EXPECT_EQ(static_cast<std::uint32_t>(input.nextKey(std::ref(reads), always)), 0xE9U);
+    EXPECT_EQ(reads.next, reads.steps.size());
+    EXPECT_EQ(reads.awaitingRestAtEachRead, (std::vector<bool>{false, true, true, false, true, false, true}));
+}
+
+// A wait that runs out with no sequence begun is no key: reading goes on.
+TEST(KeyInputNextKey, WaitRunningOutWithNothingHeldIsNoKey)
+{
+    KeyInput input;
+    ScriptedReads reads{input, {kWaitRanOut, "d"}};
+    EXPECT_EQ(input.nextKey(std::ref(reads), [] { return true; }), U'd');
+}
+
+// Keys taken while they cannot act (a notice is up) are dropped, a sequence
+// cut by the wait among them.
+TEST(KeyInputNextKey, DropsKeysWhileTheyCannotAct)
+{
+    KeyInput input;
+    bool acting = false;
+    ScriptedReads reads{input, {"ab\x1b[", kWaitRanOut, "c"}};
+    const auto fill = [&] {
+        const bool read = reads();
+        acting = reads.next == reads.steps.size();  // the notice goes before the last read
+        return read;
+    };
+    EXPECT_EQ(input.nextKey(fill, [&] { return acting; }), U'c');
+}
+
+// The end of the input makes what is held final, then no key comes.
+TEST(KeyInputNextKey, EndOfInputEndsTheKeys)
+{
+    KeyInput input;
+    ScriptedReads reads{input, {"\x1b[1", kInputEnds}};
+    const auto always = [] { return true; };
+    EXPECT_EQ(static_cast<std::uint32_t>(input.nextKey(std::ref(reads), always)), kOther);
+    EXPECT_THROW(static_cast<void>(input.nextKey(std::ref(reads), always)), InputEnded);
+    EXPECT_EQ(reads.next, reads.steps.size());
 }
 
 }  // namespace

@@ -290,23 +290,10 @@ bool Terminal::fillInput(int timeoutMs)
 
 Key Terminal::readKey(const Screen& screen)
 {
-    for (;;) {
-        if (const auto key = input_.take(false)) {
-            if (noticeShown_) {
-                continue;  // no key acts on a screen that is not shown
-            }
-            return *key;
-        }
-        if (input_.ended()) {
-            throw InputEnded{};
-        }
-        handleEvents(screen);
-        const bool waitingForRest = input_.awaitingRest();
-        if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
-            const Key key = *input_.take(true);  // nothing followed in time: a key of its own
-            if (!noticeShown_) {
-                return key;
-            }
-        }
-    }
+    return input_.nextKey(
+        [&] {
+            handleEvents(screen);  // may drop the keys held
+            return fillInput(input_.awaitingRest() ? kEscapeWaitMs : -1);
+        },
+        [this] { return !noticeShown_; });
 }

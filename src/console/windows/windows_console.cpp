@@ -396,24 +396,8 @@ Key WindowsConsole::readByteKey()
 {
     // As on POSIX: the bytes read so far are taken as they stand once
     // nothing more can follow them.
-    for (;;) {
-        if (const auto key = input_.take(false)) {
-            if (noticeShown_) {
-                continue;  // no key acts on a screen that is not shown
-            }
-            return *key;
-        }
-        if (input_.ended()) {
-            throw InputEnded{};
-        }
-        const bool waitingForRest = input_.awaitingRest();
-        if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
-            const Key key = *input_.take(true);  // nothing followed in time: a key of its own
-            if (!noticeShown_) {
-                return key;
-            }
-        }
-    }
+    return input_.nextKey([this] { return fillInput(input_.awaitingRest() ? kEscapeWaitMs : -1); },
+                          [this] { return !noticeShown_; });
 }
 
 // Waits up to timeoutMs for bytes on a pipe; a file has them at once or never.
