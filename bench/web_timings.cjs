@@ -14,11 +14,11 @@
 //   NODE_PATH=BUILD/web-packages/node_modules node bench/web_timings.cjs PAGE [RUNS]
 "use strict";
 
-const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
-const { chromium } = require("playwright-core");
+// The system's Chromium, launched as the browser tests launch it.
+const { launch } = require("../tests/web/support.cjs");
 
 const page = process.argv[2];
 const runs = Number(process.argv[3] || 20);
@@ -27,20 +27,6 @@ if (!page) {
   process.exit(2);
 }
 const url = pathToFileURL(path.resolve(page)).href;
-// The system's Chromium, found on PATH.
-function findChromium() {
-  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const file = path.join(folder, name);
-      if (folder && fs.existsSync(file)) {
-        return file;
-      }
-    }
-  }
-  throw new Error("no chromium on PATH");
-}
-const CHROMIUM = process.env.ENCOUNTERS_CHROMIUM || findChromium();
-const QUIET_FLAGS = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"];
 
 // A walk through the menus and encounter screens, every key acting: Mirkwood,
 // then its sub-areas and rerolls, and back to the region menu with x.
@@ -54,7 +40,7 @@ function median(values) {
 const ms = (value) => value.toFixed(1) + " ms";
 
 async function main() {
-  const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: QUIET_FLAGS });
+  const browser = await launch();
   const afterLoad = [];
   const afterStart = [];
   const keys = [];
@@ -94,7 +80,7 @@ async function main() {
   }
 
   const version = await (async () => {
-    const probe = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: QUIET_FLAGS });
+    const probe = await launch();
     const text = probe.version();
     await probe.close();
     return text;

@@ -7,24 +7,14 @@
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const { after, before, describe, test } = require("node:test");
-const {
-  PAGE,
-  cellCentre,
-  expectScreen,
-  expectedSession,
-  fileUrl,
-  findOnScreen,
-  launch,
-  openPage,
-  serve,
-} = require("./support.cjs");
+const web = require("./support.cjs");
 
 let browser;
 let served;
 
 before(async () => {
-  browser = await launch();
-  served = await serve();
+  browser = await web.launch();
+  served = await web.serve();
 });
 after(async () => {
   await browser.close();
@@ -49,12 +39,12 @@ async function expectQuietPage(opened, url) {
 // Types each key and checks the screen after it; gives the page's audio
 // record and the times the tones started.
 async function playSession(page, steps, type) {
-  const expected = expectedSession(steps.map((step) => step.key));
+  const expected = web.expectedSession(steps.map((step) => step.key));
   assert.equal(expected.screens.length, steps.length + 1, "one screen for each key and the first");
-  await expectScreen(page, expected.screens[0], "the first screen");
+  await web.expectScreen(page, expected.screens[0], "the first screen");
   for (let i = 0; i < steps.length; i++) {
     await type(steps[i]);
-    await expectScreen(page, expected.screens[i + 1], "after key " + (i + 1) + " (" + steps[i].name + ")");
+    await web.expectScreen(page, expected.screens[i + 1], "after key " + (i + 1) + " (" + steps[i].name + ")");
   }
   return expected;
 }
@@ -71,12 +61,12 @@ const SESSION = [
 ];
 
 for (const [where, url] of [
-  ["opened from disk", () => fileUrl()],
+  ["opened from disk", () => web.fileUrl()],
   ["served over HTTP from 127.0.0.1", () => served.url],
 ]) {
   describe("a whole session, " + where, () => {
     test("screen for screen as the program draws it, the tone, the end", async () => {
-      const opened = await openPage(browser, url());
+      const opened = await web.openPage(browser, url());
       const { page } = opened;
       const expected = await playSession(page, SESSION, (step) => page.keyboard.press(step.press));
       assert.equal(expected.screens.at(-1).kind, "end", "the session ends on the exit screen");
@@ -111,7 +101,7 @@ for (const [where, url] of [
       assert.match(await page.textContent("#ended"), /Reload the page to start it again/);
       await page.keyboard.press("c");
       await page.waitForTimeout(100);
-      await expectScreen(page, expected.screens.at(-1), "a key after the end");
+      await web.expectScreen(page, expected.screens.at(-1), "a key after the end");
       await expectQuietPage(opened, url());
       await opened.context.close();
     });
@@ -120,16 +110,16 @@ for (const [where, url] of [
 
 describe("the program waits out the tone", () => {
   test("a key typed during the tone is taken once the 190 ms are over", async () => {
-    const opened = await openPage(browser, fileUrl());
+    const opened = await web.openPage(browser, web.fileUrl());
     const { page } = opened;
     // c, b sound the tone with this seed (see the session above); l at once.
     await page.keyboard.press("c");
     await page.keyboard.press("b");
     await page.waitForFunction(() => window.pageWatch.audio.some((call) => call.call === "start"));
     await page.keyboard.press("l");
-    const expected = expectedSession(["c", "b", "l"]);
+    const expected = web.expectedSession(["c", "b", "l"]);
     assert.equal(expected.tones[0].afterKeys, 2, "the tone comes with b");
-    await expectScreen(page, expected.screens[3], "l during the tone");
+    await web.expectScreen(page, expected.screens[3], "l during the tone");
     // The screen is in the terminal once its frame is written.
     const { startedAt, writtenAt } = await page.evaluate(() => ({
       startedAt: window.pageWatch.audio.find((call) => call.call === "start").at,
@@ -142,7 +132,7 @@ describe("the program waits out the tone", () => {
 
 describe("waiting for a key", () => {
   test("the page does next to nothing while the program waits", async () => {
-    const opened = await openPage(browser, fileUrl());
+    const opened = await web.openPage(browser, web.fileUrl());
     const { page } = opened;
     await page.keyboard.press("c");
     await page.waitForTimeout(300);
@@ -165,7 +155,7 @@ describe("waiting for a key", () => {
 
 describe("keys beyond ASCII and arrows are one key each", () => {
   test("none of their bytes acts as a key of its own", async () => {
-    const opened = await openPage(browser, fileUrl());
+    const opened = await web.openPage(browser, web.fileUrl());
     const { page } = opened;
     // Alt with a letter sends ESC and the letter, an arrow ESC [ and a letter,
     // é two bytes: typed as more than one key, c or b would act.
@@ -195,7 +185,7 @@ describe("keys beyond ASCII and arrows are one key each", () => {
 
 describe("a paste longer than the bytes the program holds at once", () => {
   test("is read on in parts, and a key split across two parts is still one key", async () => {
-    const opened = await openPage(browser, fileUrl());
+    const opened = await web.openPage(browser, web.fileUrl());
     const { page } = opened;
     // The program takes 256 bytes, then what is left of the press after the
     // bytes it kept. Alt+c (ESC c) straddles the first boundary: taken as a
@@ -204,9 +194,9 @@ describe("a paste longer than the bytes the program holds at once", () => {
     const filler = (count) => "x".repeat(count);
     const pasted = filler(255) + "\u001bc" + filler(253) + "é" + filler(10) + "c";
     const keys = [...filler(255), null, ...filler(253), "é", ...filler(10), "c"];
-    const expected = expectedSession(keys);
+    const expected = web.expectedSession(keys);
     await page.keyboard.insertText(pasted);
-    await expectScreen(page, expected.screens.at(-1), "after the paste");
+    await web.expectScreen(page, expected.screens.at(-1), "after the paste");
     assert.match(expected.screens.at(-1).rows[1], /^Mirkwood!/, "only the last key, c, opened a region");
     await opened.context.close();
   });
@@ -214,7 +204,7 @@ describe("a paste longer than the bytes the program holds at once", () => {
 
 describe("a session played by taps alone on a phone held upright", () => {
   test("a region, a sub-area, l and 0, each tapped on the screen", async () => {
-    const opened = await openPage(browser, fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
+    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
     const { page } = opened;
 
     // The grid keeps a legible size and scrolls sideways; the page says so.
@@ -229,8 +219,8 @@ describe("a session played by taps alone on a phone held upright", () => {
 
     // A tap on the text of a choice, anywhere along it.
     const tapOn = async (text, offset) => {
-      const at = await findOnScreen(page, text);
-      const point = await cellCentre(page, at.column + offset, at.row);
+      const at = await web.findOnScreen(page, text);
+      const point = await web.cellCentre(page, at.column + offset, at.row);
       await page.touchscreen.tap(point.x, point.y);
     };
     const steps = [
@@ -255,14 +245,14 @@ describe("a session played by taps alone on a phone held upright", () => {
     assert.ok(turned.left >= 0 && turned.right <= 844 && turned.bottom <= 390, JSON.stringify(turned));
     assert.ok(turned.column >= 6, "a column is " + turned.column + " pixels");
     assert.equal(await page.isVisible("#turn"), false);
-    await expectScreen(page, expected.screens.at(-1), "turned on its side");
+    await web.expectScreen(page, expected.screens.at(-1), "turned on its side");
     await opened.context.close();
   });
 
   test("a tap beside the choices types nothing and focuses the terminal", async () => {
-    const opened = await openPage(browser, fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
+    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
     const { page } = opened;
-    const expected = expectedSession([]);
+    const expected = web.expectedSession([]);
     await page.evaluate(() => document.activeElement.blur());
     // On the title row, in the gap of the command bar, and past a choice's label.
     for (const [column, row] of [
@@ -270,11 +260,11 @@ describe("a session played by taps alone on a phone held upright", () => {
       [2, 1],
       [30, 6],
     ]) {
-      const point = await cellCentre(page, column, row);
+      const point = await web.cellCentre(page, column, row);
       await page.touchscreen.tap(point.x, point.y);
     }
     await page.waitForTimeout(100);
-    await expectScreen(page, expected.screens[0], "after taps beside the choices");
+    await web.expectScreen(page, expected.screens[0], "after taps beside the choices");
     assert.equal(await page.evaluate(() => document.activeElement.className), "xterm-helper-textarea");
     await opened.context.close();
   });
@@ -282,7 +272,7 @@ describe("a session played by taps alone on a phone held upright", () => {
 
 describe("choices on a row", () => {
   test("each key, from its key to the end of its label", async () => {
-    const opened = await openPage(browser, fileUrl());
+    const opened = await web.openPage(browser, web.fileUrl());
     const cases = [
       ["c » Mirkwood", [{ key: "c", start: 0, end: 12 }]],
       [
@@ -315,7 +305,7 @@ describe("choices on a row", () => {
 
 describe("the grid fits the window", () => {
   test("the font scales with the window and the whole grid shows", async () => {
-    const opened = await openPage(browser, fileUrl(), { viewport: { width: 1280, height: 800 } });
+    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 1280, height: 800 } });
     const { page } = opened;
     const measure = () =>
       page.evaluate(() => {
@@ -333,15 +323,15 @@ describe("the grid fits the window", () => {
     assert.ok(small.right <= 640 && small.bottom <= 400, JSON.stringify(small));
     assert.ok(small.column < large.column && small.column >= 6, "a column is " + small.column + " pixels");
     assert.equal(await page.isVisible("#turn"), false);
-    const expected = expectedSession([]);
-    await expectScreen(page, expected.screens[0], "after the resize");
+    const expected = web.expectedSession([]);
+    await web.expectScreen(page, expected.screens[0], "after the resize");
     // The keyboard is on the terminal from the start.
     assert.equal(await page.evaluate(() => document.activeElement.className), "xterm-helper-textarea");
     await opened.context.close();
   });
 
   test("the terminal's sixteen colours are the PC's", async () => {
-    const opened = await openPage(browser, fileUrl());
+    const opened = await web.openPage(browser, web.fileUrl());
     const theme = await opened.page.evaluate(() => window.encounters.terminal.options.theme);
     const ansiOrder = [
       ["black", "#000000"],
@@ -370,7 +360,7 @@ describe("the grid fits the window", () => {
       const first = rows[0].querySelector("span");
       return { colour: getComputedStyle(first).color, background: getComputedStyle(first).backgroundColor };
     });
-    const expected = expectedSession([]).screens[0];
+    const expected = web.expectedSession([]).screens[0];
     const toRgb = (hex) => "rgb(" + [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(", ") + ")";
     const pcColours = ansiOrder.map(([, colour]) => colour);
     const pcToAnsi = [0, 4, 2, 6, 1, 5, 3, 7];
@@ -382,10 +372,10 @@ describe("the grid fits the window", () => {
 });
 
 describe("one file", () => {
-  const page = fs.readFileSync(PAGE, "utf8");
+  const page = fs.readFileSync(web.PAGE, "utf8");
 
   test("at most 1 MB, with nothing to load from elsewhere", () => {
-    assert.ok(fs.statSync(PAGE).size <= 1024 * 1024, fs.statSync(PAGE).size + " bytes");
+    assert.ok(fs.statSync(web.PAGE).size <= 1024 * 1024, fs.statSync(web.PAGE).size + " bytes");
     assert.doesNotMatch(page, /<(script|link|img|iframe|audio|video|source|object|embed)\b[^>]*\s(src|href|data)=/i);
     assert.doesNotMatch(page, /sourceMappingURL/);
     assert.match(page, /Content-Security-Policy" content="default-src 'none';/);
@@ -403,11 +393,11 @@ describe("one file", () => {
 
 describe("a click with the mouse", () => {
   test("on a choice types its key, as a tap does", async () => {
-    const opened = await openPage(browser, fileUrl());
+    const opened = await web.openPage(browser, web.fileUrl());
     const { page } = opened;
     const clickOn = async (text, offset) => {
-      const at = await findOnScreen(page, text);
-      const point = await cellCentre(page, at.column + offset, at.row);
+      const at = await web.findOnScreen(page, text);
+      const point = await web.cellCentre(page, at.column + offset, at.row);
       await page.mouse.click(point.x, point.y);
     };
     const steps = [

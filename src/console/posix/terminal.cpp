@@ -3,12 +3,9 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <span>
 
-#include "console/key_decoder.hpp"
 #include "console/posix/linux_console.hpp"
 #include "text/decimal.hpp"
 
@@ -154,7 +151,7 @@ void Terminal::repaintAll(const Screen& screen)
 // see: the ones read and the ones still waiting in the terminal are dropped.
 void Terminal::dropTypedKeys()
 {
-    inputStart_ = inputEnd_;
+    input_.drop();
     if (inputIsTerminal_) {
         ::tcflush(in_, TCIFLUSH);
     }
@@ -275,65 +272,33 @@ bool Terminal::fillInput(int timeoutMs)
     }
     if (ready < 0) {
         if (errno != EINTR && errno != EAGAIN) {
-            inputEnded_ = true;  // the input cannot be waited on: no key will come
+            input_.end();  // the input cannot be waited on: no key will come
         }
         return true;
     }
     if ((fds[0].revents & POLLNVAL) != 0) {
-        inputEnded_ = true;  // not an open file
+        input_.end();  // not an open file
         return true;
     }
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
         return true;  // an event to handle
     }
-    if (inputStart_ > 0) {
-        std::copy(input_.begin() + static_cast<std::ptrdiff_t>(inputStart_),
-                  input_.begin() + static_cast<std::ptrdiff_t>(inputEnd_), input_.begin());
-        inputEnd_ -= inputStart_;
-        inputStart_ = 0;
-    }
-    const auto got = ::read(in_, input_.data() + inputEnd_, input_.size() - inputEnd_);
+    const auto room = input_.room();
+    const auto got = ::read(in_, room.data(), room.size());
     if (got > 0) {
-        inputEnd_ += static_cast<std::size_t>(got);
+        input_.added(static_cast<std::size_t>(got));
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-        inputEnded_ = true;  // end of file, or the terminal hung up (EIO)
+        input_.end();  // end of file, or the terminal hung up (EIO)
     }
     return true;
 }
 
 Key Terminal::readKey(const Screen& screen)
 {
-    // Decodes the bytes read so far. They are taken as they stand (final)
-    // once nothing more can follow: the input ended, the wait for the rest of
-    // a sequence ran out, or the buffer is full of one overlong sequence,
-    // which no key sends.
-    const auto takeKey = [this](bool waitedInVain) -> std::optional<Key> {
-        const std::span<const unsigned char> pending{input_.data() + inputStart_, inputEnd_ - inputStart_};
-        const bool final = waitedInVain || inputEnded_ || pending.size() == input_.size();
-        const auto decoded = decodeKey(pending, final);
-        if (!decoded) {
-            return std::nullopt;
-        }
-        inputStart_ += decoded->length;
-        return decoded->key;
-    };
-    for (;;) {
-        if (const auto key = takeKey(false)) {
-            if (noticeShown_) {
-                continue;  // no key acts on a screen that is not shown
-            }
-            return *key;
-        }
-        if (inputEnded_) {
-            throw InputEnded{};
-        }
-        handleEvents(screen);
-        const bool waitingForRest = inputEnd_ > inputStart_;
-        if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
-            const Key key = *takeKey(true);  // nothing followed in time: a key of its own
-            if (!noticeShown_) {
-                return key;
-            }
-        }
-    }
+    return input_.nextKey(
+        [&] {
+            handleEvents(screen);  // may drop the keys held
+            return fillInput(input_.awaitingRest() ? kEscapeWaitMs : -1);
+        },
+        [this] { return !noticeShown_; });
 }

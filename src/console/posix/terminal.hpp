@@ -1,11 +1,10 @@
 #pragma once
 
 #include <termios.h>
-#include <array>
-#include <cstddef>
 #include <string>
 
 #include "console/frame_painter.hpp"
+#include "console/key_input.hpp"
 #include "console/open_display.hpp"
 #include "console/posix/signals.hpp"
 #include "console/screen.hpp"
@@ -22,10 +21,6 @@
 // what applies to the side that is a terminal is done.
 class Terminal final : public PlatformDisplay {
 public:
-    // The bytes of input held at once: more than any key sends. A sequence
-    // that fills them without ending is taken as one key nobody lists.
-    static constexpr std::size_t kInputBytes = 256;
-
     // Without colours, every screen is drawn in the terminal's own colours.
     Terminal(int inputFd, int outputFd, bool colours = true);
     ~Terminal() override;
@@ -70,8 +65,5 @@ private:
     std::string notice_;        // the notice as last sent
     std::string frame_;         // one frame, sent in one write
 
-    std::array<unsigned char, kInputBytes> input_{};
-    std::size_t inputStart_ = 0;
-    std::size_t inputEnd_ = 0;
-    bool inputEnded_ = false;
+    KeyInput input_;
 };

@@ -4,10 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
-#include <span>
-
-#include "console/key_decoder.hpp"
 
 // The page's side is the object handed to the program as its `page` option
 // when the page starts it; see web/page.js.
@@ -53,16 +49,10 @@ void WebDisplay::show(const Screen& screen)
 // being read, or of the next one.
 void WebDisplay::takeInput()
 {
-    if (inputStart_ > 0) {
-        std::copy(input_.begin() + static_cast<std::ptrdiff_t>(inputStart_),
-                  input_.begin() + static_cast<std::ptrdiff_t>(inputEnd_), input_.begin());
-        inputEnd_ -= inputStart_;
-        inputStart_ = 0;
-    }
+    const auto room = input_.room();
     int pressEnded = 0;
-    const int got = encountersReadInput(input_.data() + inputEnd_,
-                                        static_cast<int>(input_.size() - inputEnd_), &pressEnded);
-    inputEnd_ += static_cast<std::size_t>(std::max(got, 0));
+    const int got = encountersReadInput(room.data(), static_cast<int>(room.size()), &pressEnded);
+    input_.added(static_cast<std::size_t>(std::max(got, 0)));
     pressEnded_ = pressEnded != 0;
 }
 
@@ -73,13 +63,8 @@ void WebDisplay::takeInput()
 Key WebDisplay::readKey(const Screen&)
 {
     for (;;) {
-        const std::span<const unsigned char> pending{input_.data() + inputStart_, inputEnd_ - inputStart_};
-        const bool final = pressEnded_ || pending.size() == input_.size();
-        if (!pending.empty()) {
-            if (const std::optional<DecodedKey> decoded = decodeKey(pending, final)) {
-                inputStart_ += decoded->length;
-                return decoded->key;
-            }
+        if (const auto key = input_.take(pressEnded_)) {
+            return *key;
         }
         takeInput();
     }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
 
 #include "console/frame_painter.hpp"
+#include "console/key_input.hpp"
 #include "console/open_display.hpp"
 #include "console/screen.hpp"
 
@@ -17,9 +16,6 @@
 // takes no more keys.
 class WebDisplay final : public PlatformDisplay {
 public:
-    // The bytes of input held at once; a longer run is taken in parts.
-    static constexpr std::size_t kInputBytes = 256;
-
     WebDisplay();
     ~WebDisplay() override;
     WebDisplay(const WebDisplay&) = delete;
@@ -37,8 +33,6 @@ private:
     FramePainter painter_;
     std::string frame_;  // one frame, handed over in one write
 
-    std::array<unsigned char, kInputBytes> input_{};
-    std::size_t inputStart_ = 0;
-    std::size_t inputEnd_ = 0;
+    KeyInput input_;
     bool pressEnded_ = true;  // the bytes held end where a key press's bytes end
 };

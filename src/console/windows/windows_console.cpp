@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <span>
 #include <thread>
 
-#include "console/key_decoder.hpp"
 #include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
 #include "console/windows/tone.hpp"
@@ -50,7 +48,9 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
 {
     frame_.reserve(32 * 1024);
     inputIsPipe_ = !inputIsConsole_ && isOpen(in_) && ::GetFileType(in_) == FILE_TYPE_PIPE;
-    inputEnded_ = !inputIsConsole_ && !isOpen(in_);
+    if (!inputIsConsole_ && !isOpen(in_)) {
+        input_.end();
+    }
     if (inputIsConsole_ || outputIsConsole_) {
         guard_.install();
     }
@@ -271,7 +271,7 @@ void WindowsConsole::dropTypedKeys()
     noticeShown_ = false;
     notice_.clear();
     pending_.clear();
-    inputStart_ = inputEnd_;
+    input_.drop();
     if (inputIsConsole_) {
         ::FlushConsoleInputBuffer(in_);
     }
@@ -396,34 +396,8 @@ Key WindowsConsole::readByteKey()
 {
     // As on POSIX: the bytes read so far are taken as they stand once
     // nothing more can follow them.
-    const auto takeKey = [this](bool waitedInVain) -> std::optional<Key> {
-        const std::span<const unsigned char> pending{input_.data() + inputStart_, inputEnd_ - inputStart_};
-        const bool final = waitedInVain || inputEnded_ || pending.size() == input_.size();
-        const auto decoded = decodeKey(pending, final);
-        if (!decoded) {
-            return std::nullopt;
-        }
-        inputStart_ += decoded->length;
-        return decoded->key;
-    };
-    for (;;) {
-        if (const auto key = takeKey(false)) {
-            if (noticeShown_) {
-                continue;  // no key acts on a screen that is not shown
-            }
-            return *key;
-        }
-        if (inputEnded_) {
-            throw InputEnded{};
-        }
-        const bool waitingForRest = inputEnd_ > inputStart_;
-        if (!fillInput(waitingForRest ? kEscapeWaitMs : -1) && waitingForRest) {
-            const Key key = *takeKey(true);  // nothing followed in time: a key of its own
-            if (!noticeShown_) {
-                return key;
-            }
-        }
-    }
+    return input_.nextKey([this] { return fillInput(input_.awaitingRest() ? kEscapeWaitMs : -1); },
+                          [this] { return !noticeShown_; });
 }
 
 // Waits up to timeoutMs for bytes on a pipe; a file has them at once or never.
@@ -453,18 +427,12 @@ bool WindowsConsole::fillInput(int timeoutMs)
     if (!waitForPipe(timeoutMs)) {
         return false;
     }
-    if (inputStart_ > 0) {
-        std::copy(input_.begin() + static_cast<std::ptrdiff_t>(inputStart_),
-                  input_.begin() + static_cast<std::ptrdiff_t>(inputEnd_), input_.begin());
-        inputEnd_ -= inputStart_;
-        inputStart_ = 0;
-    }
+    const auto room = input_.room();
     DWORD got = 0;
-    const auto room = static_cast<DWORD>(input_.size() - inputEnd_);
-    if (::ReadFile(in_, input_.data() + inputEnd_, room, &got, nullptr) == FALSE || got == 0) {
-        inputEnded_ = true;  // end of the file, the pipe's writer gone, or no input at all
+    if (::ReadFile(in_, room.data(), static_cast<DWORD>(room.size()), &got, nullptr) == FALSE || got == 0) {
+        input_.end();  // end of the file, the pipe's writer gone, or no input at all
         return true;
     }
-    inputEnd_ += got;
+    input_.added(got);
     return true;
 }

@@ -2,13 +2,13 @@
 
 #include <windows.h>
 #include <array>
-#include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/frame_painter.hpp"
+#include "console/key_input.hpp"
 #include "console/open_display.hpp"
 #include "console/screen.hpp"
 #include "console/window_fit.hpp"
@@ -27,9 +27,6 @@
 // POSIX program writes there, and keys are read byte by byte as they come.
 class WindowsConsole final : public PlatformDisplay {
 public:
-    // The bytes of input held at once, as on POSIX.
-    static constexpr std::size_t kInputBytes = 256;
-
     // Without colours, every screen is drawn in the console's own colours.
     WindowsConsole(HANDLE input, HANDLE output, bool colours = true);
     ~WindowsConsole() override;
@@ -83,8 +80,5 @@ private:
     std::deque<Key> pending_;
 
     // Any other input: bytes, decoded as on POSIX.
-    std::array<unsigned char, kInputBytes> input_{};
-    std::size_t inputStart_ = 0;
-    std::size_t inputEnd_ = 0;
-    bool inputEnded_ = false;
+    KeyInput input_;
 };

@@ -97,6 +97,25 @@ Screen fullScreen()
     return screen;
 }
 
+// After a death in a child: the terminal's modes as they were before it, and
+// the attributes reset and the cursor shown once, after the last frame and
+// as the last thing sent.
+void expectRestoredAfterDeath(PseudoTerminal& pty, const termios& before)
+{
+    termios after{};
+    ::tcgetattr(pty.program(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    const std::string shown = pty.drain();
+    const std::string_view restore = "\x1b[0m\x1b[?25h\x1b[25;1H";
+    const auto at = shown.rfind(restore);
+    ASSERT_NE(at, std::string::npos) << shown;
+    EXPECT_EQ(shown.find(restore), at) << "restored once";
+    EXPECT_EQ(shown.find_first_not_of("\r\n", at + restore.size()), std::string::npos)
+        << "the last thing sent";
+    EXPECT_LT(shown.find("Commands: 0 » EXiT"), at);
+}
+
 }  // namespace
 
 TEST(Terminal, RawModeWhileRunningAndModesRestoredAfter)
@@ -451,17 +470,7 @@ TEST_P(FatalSignal, RestoresTheTerminalThenDiesOfIt)
             (void)::raise(c.signal);  // dies of it
         },
         ::testing::KilledBySignal(c.signal), "");
-    termios after{};
-    ::tcgetattr(pty.program(), &after);
-    EXPECT_EQ(after.c_lflag, before.c_lflag);
-    EXPECT_EQ(after.c_iflag, before.c_iflag);
-    const std::string shown = pty.drain();
-    const std::string_view restore = "\x1b[0m\x1b[?25h\x1b[25;1H";
-    const auto at = shown.rfind(restore);
-    ASSERT_NE(at, std::string::npos) << shown;
-    EXPECT_EQ(shown.find_first_not_of("\r\n", at + restore.size()), std::string::npos)
-        << "the last thing sent";
-    EXPECT_LT(shown.find("Commands: 0 » EXiT"), at);
+    expectRestoredAfterDeath(pty, before);
     ::close(keys[0]);
     ::close(keys[1]);
 }
@@ -553,18 +562,7 @@ TEST_P(Crash, RestoresTheTerminalThenDiesOfIt)
             c.crash();
         },
         ::testing::KilledBySignal(c.signal), "");
-    termios after{};
-    ::tcgetattr(pty.program(), &after);
-    EXPECT_EQ(after.c_lflag, before.c_lflag);
-    EXPECT_EQ(after.c_iflag, before.c_iflag);
-    const std::string shown = pty.drain();
-    const std::string_view restore = "\x1b[0m\x1b[?25h\x1b[25;1H";
-    const auto at = shown.rfind(restore);
-    ASSERT_NE(at, std::string::npos) << shown;
-    EXPECT_EQ(shown.find(restore), at) << "restored once";
-    EXPECT_EQ(shown.find_first_not_of("\r\n", at + restore.size()), std::string::npos)
-        << "the last thing sent";
-    EXPECT_LT(shown.find("Commands: 0 » EXiT"), at);
+    expectRestoredAfterDeath(pty, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Crashes, Crash,
