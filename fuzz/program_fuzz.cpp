@@ -22,6 +22,7 @@
 #include "app/program.hpp"
 #include "console/console.hpp"
 #include "console/key_decoder.hpp"
+#include "console/key_input.hpp"
 #include "console/posix/terminal.hpp"
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
@@ -148,7 +149,7 @@ void checkTerminalReads(Bytes keyBytes)
         }
     }
     ::close(pipeFds[0]);
-    const std::vector<DecodedKey> expected = decodeAll(keyBytes, Terminal::kInputBytes);
+    const std::vector<DecodedKey> expected = decodeAll(keyBytes, KeyInput::kBytes);
     check(read.size() == expected.size(), [&] {
         return "the terminal read " + std::to_string(read.size()) + " keys, not " +
                std::to_string(expected.size()) + ", from " + hex(keyBytes);
