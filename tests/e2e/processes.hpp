@@ -51,9 +51,12 @@ private:
     std::string path_;
 };
 
-// Polls condition every 20 ms until it holds or timeout has passed.
+// Polls condition every 20 ms until it holds or timeout has passed. The
+// default is generous because a passing wait returns at once: only a failure
+// waits it out, and a small machine running sanitized tests in parallel can
+// take seconds to start a program.
 template <typename Condition>
-bool eventually(Condition condition, std::chrono::milliseconds timeout = 5000ms)
+bool eventually(Condition condition, std::chrono::milliseconds timeout = 10000ms)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {

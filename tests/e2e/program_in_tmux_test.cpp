@@ -371,6 +371,8 @@ TEST(ProgramInTmux, ASmallWindowShowsANoticeAndTheScreenComesBack)
     tmux.resize(80, 25);
     EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c'))) << "not the exit screen";
     tmux.sendKeys({"0"});
-    EXPECT_TRUE(tmux.waitUntilShows(exitScreen()));
+    // Rows 1 to 22 only: once the program has ended, the script's AFTER
+    // may already stand below the exit screen.
+    EXPECT_TRUE(tmux.waitUntilShows(exitScreen(), 1, 22));
     EXPECT_EQ(program.status(), 0);
 }
