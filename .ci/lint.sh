@@ -9,8 +9,15 @@
 #           finds nothing in any source under src/ and tests/ or in the perf
 #           tests of bench/, read with the compile_commands.json of the lint
 #           preset (build/lint, configured here, never built)
+#   windows the same checks on the sources only the Windows build compiles
+#           (the Windows console and its tests), read with the
+#           compile_commands.json of the windows preset's build/windows, as
+#           .ci/windows.sh leaves it; clang-tidy is pointed at MinGW-w64's
+#           own C++ library, which it does not find by itself
+#   web     the same for the browser build (build/web, as .ci/web.sh leaves
+#           it), with the target and sysroot that em++ names
 #
-#   .ci/lint.sh [STEP...]    steps: format tidy (default both)
+#   .ci/lint.sh [STEP...]    steps: format tidy windows web (default format tidy)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -95,18 +102,31 @@ step_tidy() {
       continue
     }
     if grep -qF '[clang-diagnostic-error]' <<<"$unbuilt"; then
-      echo "does not compile on this machine, so not linted: $file"
+      case "$file" in
+        */windows/*) echo "does not compile for this machine, so linted by the windows step: $file" ;;
+        */web/*) echo "does not compile for this machine, so linted by the web step: $file" ;;
+        *) fail "$file compiles in no build that is linted" ;;
+      esac
     else
       printf '%s\n' "$unbuilt" >&2
       fail "clang-tidy finds fault with $file"
     fi
   done
 
-  local log
+  tidy_sources "$build" "${sources[@]}"
+  echo "${#sources[@]} sources clean under clang-tidy"
+}
+
+# clang-tidy over a list of sources with one compile database; fails on the
+# first finding, naming how many there are.
+tidy_sources() {
+  local database_dir=$1
+  shift
+  local log status=0
   log=$(mktemp)
-  local status=0
-  printf '%s\0' "${sources[@]}" |
-    xargs -0 -n 1 -P "$jobs" clang-tidy-14 -p "$build" --quiet >"$log" 2>"$log.err" || status=$?
+  printf '%s\0' "$@" |
+    xargs -0 -n 1 -P "$jobs" clang-tidy-14 -p "$database_dir" --quiet "${tidy_extra[@]}" >"$log" 2>"$log.err" ||
+    status=$?
   # A configuration clang-tidy cannot read is passed over for the one above
   # it, or for its defaults: that is a fault of its own.
   if grep -q 'Error parsing' "$log.err"; then
@@ -124,12 +144,63 @@ step_tidy() {
     fail "clang-tidy found $count fault(s) (status $status)"
   fi
   rm -f "$log" "$log.err"
-  echo "${#sources[@]} sources clean under clang-tidy"
 }
 
+# The sources a cross build compiles that the host's database does not, read
+# with the cross build's compile_commands.json and the extra arguments in
+# tidy_extra, which tell clang-tidy the target and its library.
+tidy_cross() {
+  local name=$1 cross_build=$2
+  local database=$cross_build/compile_commands.json
+  [ -f "$database" ] || fail "$database is missing: build the $name preset first (.ci/$name.sh)"
+  [ -f "$build/compile_commands.json" ] || cmake --preset lint >/dev/null
+  local root file sources=()
+  root=$(pwd -P)
+  while IFS= read -r file; do
+    file=${file#"$root/"}
+    grep -qF "\"file\": \"$root/$file\"" "$build/compile_commands.json" || sources+=("$file")
+  done < <(sed -n 's/^  "file": "\(.*\)",*$/\1/p' "$database" | grep -E "^$root/(src|tests)/" | sort -u)
+  [ ${#sources[@]} -gt 0 ] || fail "$database holds no source the host build leaves out"
+  tidy_sources "$cross_build" "${sources[@]}"
+  echo "${#sources[@]} sources of the $name build clean under clang-tidy"
+}
+
+step_windows() {
+  echo "== clang-tidy: the sources only the Windows build compiles"
+  needs_tool clang-tidy-14 clang-tidy-14 "it runs the checks of .clang-tidy"
+  # The target comes from the compiler's name; its C++ library folders, which
+  # clang does not find by itself, from the compiler's own list.
+  local compiler folder
+  compiler=$(sed -n 's/^  "command": "\([^ ]*\) .*/\1/p' build/windows/compile_commands.json 2>/dev/null | head -n 1)
+  [ -x "$compiler" ] || fail "the Windows build's compiler is not here: ${compiler:-none named in build/windows}"
+  tidy_extra=()
+  while IFS= read -r folder; do
+    tidy_extra+=("--extra-arg-before=-isystem$folder")
+  done < <(echo | "$compiler" -E -x c++ - -v 2>&1 |
+    sed -n '/<\.\.\.> search starts here:/,/End of search list/p' | sed -n 's|^ \(.*/include/c++.*\)$|\1|p')
+  [ ${#tidy_extra[@]} -gt 0 ] || fail "$compiler names no C++ library folder"
+  tidy_cross windows build/windows
+}
+
+step_web() {
+  echo "== clang-tidy: the sources only the browser build compiles"
+  needs_tool clang-tidy-14 clang-tidy-14 "it runs the checks of .clang-tidy"
+  command -v em++ >/dev/null 2>&1 || fail "em++ is missing: .ci/web.sh installs emscripten"
+  # em++ is a script, not a compiler clang-tidy knows: it gives the target,
+  # the sysroot and the defines itself.
+  local flags flag
+  read -ra flags <<<"$(em++ --cflags)"
+  tidy_extra=()
+  for flag in "${flags[@]}"; do
+    tidy_extra+=("--extra-arg=$flag")
+  done
+  tidy_cross web build/web
+}
+
+tidy_extra=()
 for step in "${steps[@]}"; do
   case "$step" in
-    format | tidy) "step_$step" ;;
-    *) fail "no step \"$step\" (steps: format tidy)" ;;
+    format | tidy | windows | web) "step_$step" ;;
+    *) fail "no step \"$step\" (steps: format tidy windows web)" ;;
   esac
 done

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,20 +92,25 @@ int main(int argc, char** argv)
         (void)std::fputs("usage: encounters_session CLOCK_MS HIGH LOW KEY...\n", stderr);
         return 2;
     }
-    const std::uint64_t clock = std::strtoull(argv[1], nullptr, 10);
-    const auto high = static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10));
-    const auto low = static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10));
-    std::vector<Key> keys;
-    for (int i = 4; i < argc; ++i) {
-        keys.push_back(std::string_view(argv[i]) == "x"
-                           ? kUnlistedKey
-                           : static_cast<Key>(std::strtoul(argv[i], nullptr, 10)));
+    try {
+        const std::uint64_t clock = std::strtoull(argv[1], nullptr, 10);
+        const auto high = static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10));
+        const auto low = static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10));
+        std::vector<Key> keys;
+        for (int i = 4; i < argc; ++i) {
+            keys.push_back(std::string_view(argv[i]) == "x"
+                               ? kUnlistedKey
+                               : static_cast<Key>(std::strtoul(argv[i], nullptr, 10)));
+        }
+        ScriptedKeys display(std::move(keys));
+        Console console(display);
+        Xoshiro256Random random;
+        random.seed64(browserSeed(clock, high, low));
+        const int status = runProgram(console, random);
+        printScreen("end", console.screen());
+        return status;
+    } catch (const std::exception& error) {
+        (void)std::fprintf(stderr, "encounters_session: %s\n", error.what());
+        return 1;
     }
-    ScriptedKeys display(std::move(keys));
-    Console console(display);
-    Xoshiro256Random random;
-    random.seed64(browserSeed(clock, high, low));
-    const int status = runProgram(console, random);
-    printScreen("end", console.screen());
-    return status;
 }

@@ -60,7 +60,7 @@ void WebDisplay::takeInput()
 // complete where a press ends: no wait tells a lone Esc from an escape
 // sequence here. A key press that sends more bytes than are held at once
 // (a long paste) is read on in parts.
-Key WebDisplay::readKey(const Screen&)
+Key WebDisplay::readKey(const Screen& /*screen*/)
 {
     for (;;) {
         if (const auto key = input_.take(pressEnded_)) {

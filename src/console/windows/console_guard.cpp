@@ -7,8 +7,16 @@
 
 namespace {
 
+// The cursor a console starts with: a quarter of the cell, shown.
+constexpr DWORD kDefaultCursorSize = 25;
+
+void exitProcess(UINT status)
+{
+    ::ExitProcess(status);
+}
+
 std::atomic<ConsoleGuard*> gGuard{nullptr};
-ConsoleGuard::EndProcess gEndProcess = [](UINT status) { ::ExitProcess(status); };
+ConsoleGuard::EndProcess gEndProcess = exitProcess;
 LPTOP_LEVEL_EXCEPTION_FILTER gPreviousFilter = nullptr;
 std::terminate_handler gPreviousTerminate = nullptr;
 
@@ -49,7 +57,7 @@ ConsoleGuard::ConsoleGuard(HANDLE in, HANDLE out)
             saved_.attributes = 0x07;
         }
         if (::GetConsoleCursorInfo(out, &saved_.cursor) == FALSE) {
-            saved_.cursor = CONSOLE_CURSOR_INFO{25, TRUE};
+            saved_.cursor = CONSOLE_CURSOR_INFO{kDefaultCursorSize, TRUE};
         }
     }
 }

@@ -59,14 +59,21 @@ bool isKeypadDigit(const KEY_EVENT_RECORD& event)
     }
 }
 
+// UTF-16 carries a character beyond U+FFFF as a high surrogate followed by
+// a low one.
+constexpr WCHAR kFirstHighSurrogate = 0xD800U;
+constexpr WCHAR kLastHighSurrogate = 0xDBFFU;
+constexpr WCHAR kFirstLowSurrogate = 0xDC00U;
+constexpr WCHAR kLastLowSurrogate = 0xDFFFU;
+
 bool isHighSurrogate(WCHAR unit)
 {
-    return unit >= 0xD800U && unit <= 0xDBFFU;
+    return unit >= kFirstHighSurrogate && unit <= kLastHighSurrogate;
 }
 
 bool isLowSurrogate(WCHAR unit)
 {
-    return unit >= 0xDC00U && unit <= 0xDFFFU;
+    return unit >= kFirstLowSurrogate && unit <= kLastLowSurrogate;
 }
 
 }  // namespace
@@ -110,8 +117,8 @@ void ConsoleKeys::character(WCHAR unit, unsigned count, std::deque<Key>& keys)
         const WCHAR high = highSurrogate_;
         highSurrogate_ = 0;
         if (isLowSurrogate(unit)) {
-            const Key joined =
-                0x10000U + ((static_cast<Key>(high) - 0xD800U) << 10U) + (static_cast<Key>(unit) - 0xDC00U);
+            const Key joined = 0x10000U + ((static_cast<Key>(high) - kFirstHighSurrogate) << 10U) +
+                               (static_cast<Key>(unit) - kFirstLowSurrogate);
             keys.push_back(joined);
             return;
         }

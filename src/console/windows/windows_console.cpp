@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <span>
 #include <thread>
 
@@ -46,7 +47,7 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
       colours_(colours),
       painter_(colours)
 {
-    frame_.reserve(32 * 1024);
+    frame_.reserve(std::size_t{32} * 1024);
     inputIsPipe_ = !inputIsConsole_ && isOpen(in_) && ::GetFileType(in_) == FILE_TYPE_PIPE;
     if (!inputIsConsole_ && !isOpen(in_)) {
         input_.end();
@@ -190,7 +191,8 @@ void WindowsConsole::paintCells(const Screen& screen)
     int bottom = -1;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const std::size_t i = static_cast<std::size_t>(row * Screen::kColumns + column);
+            const std::size_t i =
+                static_cast<std::size_t>(row) * Screen::kColumns + static_cast<std::size_t>(column);
             next_[i] = consoleCell(screen.at(column + 1, row + 1));
             if (!colours_) {
                 next_[i].Attributes = guard_.saved().attributes;
@@ -213,8 +215,9 @@ void WindowsConsole::paintCells(const Screen& screen)
             throw OutputClosed{};
         }
         for (int row = top; row <= bottom; ++row) {
-            const auto from = next_.begin() + row * Screen::kColumns;
-            std::copy(from + left, from + right + 1, shown_.begin() + row * Screen::kColumns + left);
+            const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(row) * Screen::kColumns;
+            std::copy(next_.begin() + start + left, next_.begin() + start + right + 1,
+                      shown_.begin() + start + left);
         }
     }
     if (!shownValid_) {

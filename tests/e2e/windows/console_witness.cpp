@@ -16,7 +16,7 @@
 
 namespace {
 
-BOOL WINAPI letPass(DWORD)
+BOOL WINAPI letPass(DWORD /*event*/)
 {
     return TRUE;
 }
@@ -31,11 +31,11 @@ std::string consoleState(HANDLE in, HANDLE out)
     ::GetConsoleScreenBufferInfo(out, &info);
     CONSOLE_CURSOR_INFO cursor{};
     ::GetConsoleCursorInfo(out, &cursor);
-    char line[200];
-    std::snprintf(line, sizeof line, "input %lx output %lx cp %u/%u colours %x cursor %lu %d",
-                  static_cast<unsigned long>(inputMode), static_cast<unsigned long>(outputMode),
-                  ::GetConsoleCP(), ::GetConsoleOutputCP(), info.wAttributes,
-                  static_cast<unsigned long>(cursor.dwSize), cursor.bVisible != FALSE ? 1 : 0);
+    char line[200];  // room for every field at its widest
+    (void)std::snprintf(line, sizeof line, "input %lx output %lx cp %u/%u colours %x cursor %lu %d",
+                        static_cast<unsigned long>(inputMode), static_cast<unsigned long>(outputMode),
+                        ::GetConsoleCP(), ::GetConsoleOutputCP(), info.wAttributes,
+                        static_cast<unsigned long>(cursor.dwSize), cursor.bVisible != FALSE ? 1 : 0);
     return line;
 }
 
@@ -44,7 +44,7 @@ std::string consoleState(HANDLE in, HANDLE out)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: console_witness REPORT PROGRAM\n");
+        (void)std::fprintf(stderr, "usage: console_witness REPORT PROGRAM\n");
         return 2;
     }
     const HANDLE in = ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     std::string command = argv[2];
     if (::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                          &process) == FALSE) {
-        std::fprintf(stderr, "console_witness: cannot start %s\n", argv[2]);
+        (void)std::fprintf(stderr, "console_witness: cannot start %s\n", argv[2]);
         return 2;
     }
     ::WaitForSingleObject(process.hProcess, INFINITE);
@@ -74,8 +74,9 @@ int main(int argc, char** argv)
     if (report == nullptr) {
         return 2;
     }
-    std::fprintf(report, "before %s\nafter %s\nstatus %lu\n", before.c_str(), after.c_str(),
-                 static_cast<unsigned long>(status));
-    std::fclose(report);
-    return 0;
+    // A report cut short must not pass for a whole one.
+    const bool written = std::fprintf(report, "before %s\nafter %s\nstatus %lu\n", before.c_str(),
+                                      after.c_str(), static_cast<unsigned long>(status)) >= 0;
+    const bool closed = std::fclose(report) == 0;
+    return written && closed ? 0 : 2;
 }
