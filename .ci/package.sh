@@ -137,6 +137,10 @@ rendered=$(MANWIDTH=80 man -l "$stage/usr/share/man/man6/encounters.6.gz" 2>/dev
 for section in NAME SYNOPSIS DESCRIPTION KEYS "EXIT STATUS" NOTES; do
     grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section section"
 done
+# The page as man shows it here speaks of POSIX terminals; the Windows text
+# is the zip's alone.
+grep -q "SIGHUP" <<<"$rendered" || fail "the manual page does not speak of SIGHUP"
+! grep -q "STATUS_CONTROL_C_EXIT" <<<"$rendered" || fail "the manual page shows its Windows text"
 echo "manual page: OK"
 
 step="build the package"

@@ -138,6 +138,11 @@ grep -q "^NAME" "$folder/encounters.txt" || fail "the zip's manual has no NAME s
 if grep -q $'\x1b' "$folder/encounters.txt" || grep -q $'\b' "$folder/encounters.txt"; then
   fail "the zip's manual is not plain text"
 fi
+# The Windows text of the manual: Windows' own ways out, none of POSIX's.
+grep -q "STATUS_CONTROL_C_EXIT" "$folder/encounters.txt" || fail "the zip's manual is not the Windows text"
+if grep -qE "SIGHUP|TERM is dumb|Ctrl-Z suspends" "$folder/encounters.txt"; then
+  fail "the zip's manual speaks of POSIX signals or terminals"
+fi
 # The program from the zip runs: the key 0 leaves through the exit screen.
 status=0
 printf 0 | wine "$folder/encounters.exe" >/dev/null || status=$?

@@ -7,7 +7,9 @@
 #                                           that name
 #
 # encounters.txt is the manual page as plain text (UTF-8), rendered by groff
-# on the machine that builds (left out where there is none).
+# on the machine that builds (left out where there is none), with register Wn
+# set so that it says what the Windows console program does where that
+# differs.
 find_program(ENCOUNTERS_GROFF groff)
 set(_encounters_doc ${PROJECT_BINARY_DIR}/doc)
 set(_encounters_manual)
@@ -16,7 +18,7 @@ if(ENCOUNTERS_GROFF)
   # -P-cbou: no escape sequences, no overstriking for bold or underline.
   add_custom_command(
     OUTPUT ${_encounters_doc}/encounters.txt
-    COMMAND ${ENCOUNTERS_GROFF} -man -Tutf8 -P-cbou ${_encounters_doc}/encounters.6 > ${_encounters_doc}/encounters.txt
+    COMMAND ${ENCOUNTERS_GROFF} -man -Tutf8 -P-cbou -rWn=1 ${_encounters_doc}/encounters.6 > ${_encounters_doc}/encounters.txt
     DEPENDS ${_encounters_doc}/encounters.6
     COMMENT "Rendering the manual as plain text"
     VERBATIM)

@@ -24,20 +24,24 @@ CommandLine parseCommandLine(std::span<const char* const> arguments)
 
 std::string usageText()
 {
-    return "Usage: encounters [--help | --version]\n"
-           "\n"
-           "A referee's aid for a fantasy role-playing game set in Middle-earth: pick\n"
-           "the region and the ground the party crosses, and it rolls whether anything\n"
-           "is met on that stretch and shows what.\n"
-           "\n"
-           "Keys: on a menu, the letter of a line chooses it and 0 ends the program;\n"
-           "on the screens after a choice, l rolls again and any other key goes back\n"
-           "to the region menu. It needs a terminal of 80 x 24 or more.\n"
-           "\n"
-           "  -h, --help     show this help and exit\n"
-           "  -V, --version  show the name and version and exit\n"
-           "\n"
-           "The manual: man 6 encounters\n";
+    std::string text =
+        "Usage: encounters [--help | --version]\n"
+        "\n"
+        "A referee's aid for a fantasy role-playing game set in Middle-earth: pick\n"
+        "the region and the ground the party crosses, and it rolls whether anything\n"
+        "is met on that stretch and shows what.\n"
+        "\n"
+        "Keys: on a menu, the letter of a line chooses it and 0 ends the program;\n"
+        "on the screens after a choice, l rolls again and any other key goes back\n"
+        "to the region menu. It needs a terminal of 80 x 24 or more.\n"
+        "\n"
+        "  -h, --help     show this help and exit\n"
+        "  -V, --version  show the name and version and exit\n"
+        "\n"
+        "The manual: ";
+    text += kManualWhere;
+    text += '\n';
+    return text;
 }
 
 std::string versionText()

@@ -3,3 +3,8 @@
 // The program's version, as given to project() in the top CMakeLists.txt,
 // the one place it lives; the build writes it into version.cpp.
 extern const char kProgramVersion[];
+
+// Where this build's manual is read, as --help says: the manual page where
+// the program is installed with one, the text beside encounters.exe in the
+// Windows zip. The build writes it into version.cpp too.
+extern const char kManualWhere[];

@@ -380,4 +380,17 @@ TEST(WineRedirectedInput, KeysFromAPipeThatEndEndWithStatus1)
         << out;
 }
 
+// --help names where the Windows build's manual is: the text in the zip.
+TEST(WineOptions, HelpSaysTheManualIsTheTextBesideTheProgram)
+{
+    int status = -1;
+    const std::string out =
+        runTool({"sh", "-c", "wine " + quoted(kWindowsProgram) + " --help 2>/dev/null"}, &status);
+    EXPECT_EQ(status, 0);
+    const std::string last = "\r\nThe manual: encounters.txt, beside encounters.exe\r\n";
+    EXPECT_TRUE(out.size() >= last.size() && out.compare(out.size() - last.size(), last.size(), last) == 0)
+        << out;
+    EXPECT_EQ(out.find("man 6"), std::string::npos) << out;
+}
+
 }  // namespace
