@@ -375,9 +375,7 @@ TEST(WineRedirectedInput, KeysFromAPipeThatEndEndWithStatus1)
     // Standard error is written in text mode, so a line ends as Windows ends
     // it. (Wine's first start in a new prefix writes lines of its own first.)
     const std::string message = "encounters: the keyboard input has ended\r\n";
-    EXPECT_TRUE(out.size() >= message.size() &&
-                out.compare(out.size() - message.size(), message.size(), message) == 0)
-        << out;
+    EXPECT_TRUE(out.ends_with(message)) << out;
 }
 
 // --help names where the Windows build's manual is: the text in the zip.
@@ -388,8 +386,7 @@ TEST(WineOptions, HelpSaysTheManualIsTheTextBesideTheProgram)
         runTool({"sh", "-c", "wine " + quoted(kWindowsProgram) + " --help 2>/dev/null"}, &status);
     EXPECT_EQ(status, 0);
     const std::string last = "\r\nThe manual: encounters.txt, beside encounters.exe\r\n";
-    EXPECT_TRUE(out.size() >= last.size() && out.compare(out.size() - last.size(), last.size(), last) == 0)
-        << out;
+    EXPECT_TRUE(out.ends_with(last)) << out;
     EXPECT_EQ(out.find("man 6"), std::string::npos) << out;
 }
 
