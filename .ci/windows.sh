@@ -83,7 +83,7 @@ exec 9>"$WINEPREFIX/idle"
 
 step="build for Windows"
 echo "== encounters.exe and the unit tests, cross-built with MinGW-w64"
-cmake --preset windows -DENCOUNTERS_WERROR=ON >/dev/null
+cmake --preset windows >/dev/null
 cmake --build --preset windows
 build=build/windows
 exe=$build/encounters.exe
@@ -98,9 +98,8 @@ step="unit tests with UndefinedBehaviorSanitizer"
 # such form; the POSIX build runs it over every platform-neutral part.
 echo "== Unit tests with undefined behaviour trapping, Debug, under Wine"
 ubsan=build/windows-ubsan
-cmake -S . -B "$ubsan" --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Debug -DENCOUNTERS_WERROR=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=undefined -fsanitize-undefined-trap-on-error" >/dev/null
-cmake --build "$ubsan" --target encounters_tests -j 4
+cmake --preset windows-ubsan >/dev/null
+cmake --build --preset windows-ubsan
 ENCOUNTERS_CONSOLE_TESTS=required cmake/wine-run.sh "$ubsan/tests/encounters_tests.exe" >"$ubsan/tests.log" 2>&1 ||
   { tail -n 40 "$ubsan/tests.log"; fail "the unit tests failed with undefined behaviour trapping"; }
 tail -n 1 "$ubsan/tests.log"

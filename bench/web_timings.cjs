@@ -41,6 +41,7 @@ const ms = (value) => value.toFixed(1) + " ms";
 
 async function main() {
   const browser = await launch();
+  const version = browser.version();
   const afterLoad = [];
   const afterStart = [];
   const keys = [];
@@ -78,13 +79,6 @@ async function main() {
   } finally {
     await browser.close();
   }
-
-  const version = await (async () => {
-    const probe = await launch();
-    const text = probe.version();
-    await probe.close();
-    return text;
-  })();
   console.log("encounters.html in headless Chromium " + version + ", opened from disk; " + os.cpus()[0].model + " (" + os.cpus().length + " processors)");
   const rows = [
     ["Main menu painted after the load event, negative when before it (" + runs + " loads)", afterLoad, 20],

@@ -69,13 +69,9 @@ set(ENCOUNTERS_PAGE_PARTS
   ${PROJECT_SOURCE_DIR}/web/inline_page.js
   ${ENCOUNTERS_XTERM}/lib/xterm.js
   ${ENCOUNTERS_XTERM}/css/xterm.css
-  ${ENCOUNTERS_XTERM}/LICENSE)
+  ${ENCOUNTERS_XTERM}/LICENSE
+  ${PROJECT_SOURCE_DIR}/LICENSE)
 set(ENCOUNTERS_LICENCE_FILE ${PROJECT_SOURCE_DIR}/LICENSE)
-if(EXISTS ${ENCOUNTERS_LICENCE_FILE})
-  list(APPEND ENCOUNTERS_PAGE_PARTS ${ENCOUNTERS_LICENCE_FILE})
-else()
-  message(WARNING "No LICENSE at the top of the source tree: the page carries only xterm.js's licence")
-endif()
 add_custom_command(OUTPUT ${ENCOUNTERS_PAGE}
   COMMAND ${ENCOUNTERS_NODE} ${PROJECT_SOURCE_DIR}/web/inline_page.js ${ENCOUNTERS_PAGE}
     ${PROJECT_SOURCE_DIR}/web/page.html

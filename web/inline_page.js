@@ -6,8 +6,7 @@
 //
 //   node inline_page.js OUT NAME=FILE...
 //
-// NAME is one of the template's placeholders; PROGRAM_LICENCE may name a
-// file that does not exist, and the page then says it is not given.
+// NAME is one of the template's placeholders.
 "use strict";
 
 const fs = require("fs");
@@ -40,8 +39,7 @@ const kinds = {
   PAGE_JS: (file) => inlineScript(fs.readFileSync(file, "utf8")),
   PROGRAM_WASM: (file) => fs.readFileSync(file).toString("base64"),
   XTERM_LICENCE: (file) => escapeHtml(fs.readFileSync(file, "utf8")),
-  PROGRAM_LICENCE: (file) =>
-    fs.existsSync(file) ? escapeHtml(fs.readFileSync(file, "utf8")) : "No licence file is given with this build.",
+  PROGRAM_LICENCE: (file) => escapeHtml(fs.readFileSync(file, "utf8")),
 };
 
 const [out, template, ...parts] = process.argv.slice(2);

@@ -384,10 +384,7 @@ describe("one file", () => {
   test("the licences inside it", () => {
     const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
     assert.ok(page.includes(escape(fs.readFileSync(process.env.ENCOUNTERS_XTERM_LICENCE, "utf8"))), "xterm.js's licence");
-    const licence = process.env.ENCOUNTERS_LICENCE;
-    if (licence && fs.existsSync(licence)) {
-      assert.ok(page.includes(escape(fs.readFileSync(licence, "utf8"))), "the project's licence");
-    }
+    assert.ok(page.includes(escape(fs.readFileSync(process.env.ENCOUNTERS_LICENCE, "utf8"))), "the project's licence");
   });
 });
 

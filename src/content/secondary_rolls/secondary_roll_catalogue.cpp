@@ -11,7 +11,7 @@ consteval bool coversOneToHundredExactly(const SecondaryRoll& roll)
 {
     const bool unmarked = std::none_of(roll.rows.begin(), roll.rows.end(),
                                        [](const TableRow& row) { return row.mark != RowMark::None; });
-    return unmarked && findTableFault(roll.rows, 100) == TableFault::None &&
+    return unmarked && findTableFault({roll.rows.begin(), roll.rows.size()}, 100) == TableFault::None &&
            (roll.rollSize == 100 || (roll.rollSize == 0 && roll.rows.size() == 1));
 }
 
