@@ -55,56 +55,14 @@ std::string quoted(const std::string& text)
     return "'" + text + "'";
 }
 
-// Wine's console shows PC colour 7 as a foreground and 0 as a background in
-// the terminal's own colours (SGR 39 and 49) when it can: in the pane these
-// are the colours by default, which stand for those two here. Otherwise the
-// rules of Pane::differences: characters, their colours, and the background
-// of blanks; one difference a row.
-std::string wineDifferences(const Pane& pane, const Screen& screen, int first, int last)
-{
-    std::string found = pane.oddities();
-    for (int row = first; row <= last; ++row) {
-        for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& want = screen.at(column, row);
-            Pane::Cell got = pane.at(column, row);
-            if (got.foreground == Pane::kDefaultColour) {
-                got.foreground = static_cast<int>(Colour::LightGrey);
-            }
-            if (got.background == Pane::kDefaultColour) {
-                got.background = static_cast<int>(Colour::Black);
-            }
-            const bool foregroundShows = want.ch != U' ';
-            if (got.ch != want.ch ||
-                (foregroundShows && got.foreground != static_cast<int>(want.foreground)) ||
-                got.background != static_cast<int>(want.background)) {
-                std::string shown;
-                appendUtf8(shown, got.ch);
-                found += "row " + std::to_string(row) + " column " + std::to_string(column) + ": '" + shown +
-                         "' " + std::to_string(got.foreground) + "/" + std::to_string(got.background) + "\n";
-                break;
-            }
-        }
-    }
-    return found;
-}
-
-// Waits until the pane shows rows first..last of screen, as Wine shows them.
+// Waits until the pane shows rows first..last of screen as Wine's console
+// shows them: PC colour 7 as a foreground and 0 as a background in the
+// terminal's own colours (SGR 39 and 49) when it can, which in the pane are
+// the colours by default.
 bool waitUntilShows(const TmuxSession& tmux, const Screen& screen, int first = 1, int last = Screen::kRows,
                     std::chrono::milliseconds timeout = 5000ms)
 {
-    std::string differences;
-    const bool shows = eventually(
-        [&] {
-            differences = wineDifferences(tmux.capture(), screen, first, last);
-            return differences.empty();
-        },
-        timeout);
-    if (!shows) {
-        ADD_FAILURE() << "the pane does not show the expected screen:\n"
-                      << differences << "it shows:\n"
-                      << tmux.capture().text();
-    }
-    return shows;
+    return tmux.waitUntilShows(screen, first, last, 0, timeout, DefaultColours::LightGreyOnBlack);
 }
 
 // The program run under Wine from a shell script in a pane, from a folder
