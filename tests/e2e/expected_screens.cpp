@@ -1,5 +1,6 @@
 #include "expected_screens.hpp"
 
+#include <gtest/gtest.h>
 #include <functional>
 
 #include "app/program.hpp"
@@ -8,6 +9,7 @@
 #include "content/regions/region_catalogue.hpp"
 #include "screens/exit_screen.hpp"
 #include "screens/region_menu.hpp"
+#include "tmux_session.hpp"
 
 namespace {
 
@@ -62,4 +64,30 @@ Screen exitScreen()
     Console console(display);
     showExitScreen(console);
     return console.screen();
+}
+
+bool isRerollScreen(const Pane& pane)
+{
+    return pane.rowText(1) == kRerollBar;
+}
+
+bool isEncounterScreen(const Pane& pane)
+{
+    return isRerollScreen(pane) && pane.rowText(5) != kNoEncounterMessage &&
+           pane.at(1, 3).foreground == static_cast<int>(Colour::LightRed);
+}
+
+void openEncounterScreen(const TmuxSession& tmux, const std::string& subArea)
+{
+    tmux.sendKeys({subArea});
+    bool noEncounter = false;
+    ASSERT_TRUE(eventually([&] {
+        const Pane pane = tmux.capture();
+        noEncounter = isRerollScreen(pane) && pane.rowText(5) == kNoEncounterMessage;
+        return noEncounter || isEncounterScreen(pane);
+    })) << tmux.capture().text();
+    if (noEncounter) {
+        tmux.sendKeys({"l"});
+        ASSERT_TRUE(eventually([&] { return isEncounterScreen(tmux.capture()); })) << tmux.capture().text();
+    }
 }

@@ -24,7 +24,6 @@ namespace {
 const std::string kWindowsProgram = ENCOUNTERS_WINDOWS_PROGRAM;
 const std::string kConsoleWitness = ENCOUNTERS_CONSOLE_WITNESS;
 const std::string kPosixProgram = ENCOUNTERS_PROGRAM;
-constexpr const char* kNoEncounterMessage = "No encounters any more at this moment";
 // What a console program ended by Ctrl-C returns (STATUS_CONTROL_C_EXIT).
 constexpr const char* kCtrlCExitCode = "3221225786";
 // The same as a shell sees it: Wine ends with the exit code's low byte.
@@ -104,16 +103,16 @@ public:
     // The witness's report, once the program has ended.
     [[nodiscard]] std::string report() const
     {
-        std::optional<std::string> text;
-        EXPECT_TRUE(eventually([&] { return (text = dir_.read("report")).has_value(); }, 20000ms));
+        const std::optional<std::string> text = dir_.readOnceThere("report", 20000ms);
+        EXPECT_TRUE(text.has_value());
         return text.value_or("");
     }
 
     // The exit status as the shell reports it, once Wine has ended.
     std::optional<int> status() const
     {
-        std::optional<std::string> text;
-        if (!eventually([&] { return (text = dir_.read("status")).has_value(); }, 20000ms)) {
+        const std::optional<std::string> text = dir_.readOnceThere("status", 20000ms);
+        if (!text) {
             return std::nullopt;
         }
         return std::stoi(*text);
@@ -129,17 +128,6 @@ private:
     TempDir dir_;
     std::unique_ptr<TmuxSession> tmux_;
 };
-
-bool isRerollScreen(const Pane& pane)
-{
-    return pane.rowText(1) == kRerollBar;
-}
-
-bool isEncounterScreen(const Pane& pane)
-{
-    return isRerollScreen(pane) && pane.rowText(5) != kNoEncounterMessage &&
-           pane.at(1, 3).foreground == static_cast<int>(Colour::LightRed);
-}
 
 TEST(WineInTmux, ShowsTheMainMenuARegionAndLeavesTheExitScreenWithStatus0)
 {
@@ -162,18 +150,8 @@ TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
     ASSERT_TRUE(program.waitForMainMenu());
     tmux.sendKeys({"c"});
     ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
-    tmux.sendKeys({"b"});
-    bool noEncounter = false;
-    ASSERT_TRUE(eventually([&] {
-        const Pane pane = tmux.capture();
-        noEncounter = isRerollScreen(pane) && pane.rowText(5) == kNoEncounterMessage;
-        return noEncounter || isEncounterScreen(pane);
-    })) << tmux.capture().text();
-    if (noEncounter) {
-        // l on the no-encounter screen shows an encounter all the same.
-        tmux.sendKeys({"l"});
-        ASSERT_TRUE(eventually([&] { return isEncounterScreen(tmux.capture()); })) << tmux.capture().text();
-    }
+    // l on the no-encounter screen shows an encounter all the same.
+    ASSERT_NO_FATAL_FAILURE(openEncounterScreen(tmux, "b"));
     // On an encounter screen l rerolls: a screen of the same kind again.
     tmux.sendKeys({"l"});
     ASSERT_TRUE(eventually([&] { return isRerollScreen(tmux.capture()); })) << tmux.capture().text();
