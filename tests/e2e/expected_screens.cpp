@@ -1,7 +1,6 @@
 #include "expected_screens.hpp"
 
 #include <gtest/gtest.h>
-#include <functional>
 
 #include "app/program.hpp"
 #include "console/console.hpp"
@@ -9,39 +8,17 @@
 #include "content/regions/region_catalogue.hpp"
 #include "screens/exit_screen.hpp"
 #include "screens/region_menu.hpp"
+#include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
 namespace {
 
-// Keeps the screen a key is first waited for on, then stops the run.
-class FirstScreen final : public Display {
-public:
-    struct Stop {};
-
-    void show(const Screen& /*screen*/) override {}
-    Key readKey(const Screen& screen) override
-    {
-        screen_ = screen;
-        throw Stop{};
-    }
-    void playTone(int /*hertz*/, int /*milliseconds*/) override {}
-
-    [[nodiscard]] const Screen& screen() const { return screen_; }
-
-private:
-    Screen screen_;
-};
-
-Screen firstScreenOf(const std::function<void(Console&, RandomSource&)>& run)
+// The screen a run waits on for its first key.
+template <typename Run>
+Screen firstScreenOf(Run run)
 {
-    FirstScreen display;
-    Console console(display);
     Xoshiro256Random random;
-    try {
-        run(console, random);
-    } catch (const FirstScreen::Stop&) {
-    }
-    return display.screen();
+    return screenWaitedOn(random, run);
 }
 
 }  // namespace
@@ -60,7 +37,7 @@ Screen regionMenuScreen(char regionKey)
 
 Screen exitScreen()
 {
-    FirstScreen display;
+    ScriptedDisplay display;
     Console console(display);
     showExitScreen(console);
     return console.screen();

@@ -28,6 +28,7 @@
 #include "expected_screens.hpp"
 #include "processes.hpp"
 #include "replay_dice.hpp"
+#include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -93,35 +94,10 @@ Route routeTo(std::string_view entryKey)
 // drawn by the program's own code into the screen model.
 Screen screenAfter(std::u32string_view keys, std::vector<std::uint32_t> draws)
 {
-    class Keys final : public Display {
-    public:
-        struct Stop {};
-        explicit Keys(std::u32string_view keys) : keys_(keys) {}
-        void show(const Screen& /*screen*/) override {}
-        Key readKey(const Screen& screen) override
-        {
-            if (keys_.empty()) {
-                screen_ = screen;
-                throw Stop{};
-            }
-            const Key key = keys_.front();
-            keys_.remove_prefix(1);
-            return key;
-        }
-        void playTone(int /*hertz*/, int /*milliseconds*/) override {}
-        Screen screen_;
-
-    private:
-        std::u32string_view keys_;
-    };
-    Keys display(keys);
-    Console console(display);
     ReplayDice dice(std::move(draws));
-    try {
-        runProgram(console, dice);
-    } catch (const Keys::Stop&) {
-    }
-    return display.screen_;
+    return screenWaitedOn(
+        dice, [](Console& console, RandomSource& random) { runProgram(console, random); },
+        std::u32string(keys));
 }
 
 // The dice for one visit: the check missed, then l shows the entry anyway.
