@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -17,6 +16,7 @@
 
 #include "console/console.hpp"
 #include "screens/command_bar.hpp"
+#include "support/drain.hpp"
 #include "support/scripted.hpp"
 
 namespace {
@@ -53,22 +53,7 @@ public:
     }
 
     // Everything the program has written so far.
-    std::string drain() const
-    {
-        std::string out;
-        char buffer[4096];
-        for (;;) {
-            pollfd fd{master_, POLLIN, 0};
-            if (::poll(&fd, 1, 20) <= 0) {
-                return out;
-            }
-            const auto got = ::read(master_, buffer, sizeof buffer);
-            if (got <= 0) {
-                return out;
-            }
-            out.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
+    std::string drain() const { return ::drain(master_, 20); }
 
 private:
     int master_ = -1;
