@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "processes.hpp"
+#include "support/case_names.hpp"
 #include "support/drain.hpp"
 
 namespace {
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Stream::Errors,
                                    "encounters: unknown option '--hepl'; try 'encounters --help'\n",
                                    2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<ArgumentCase>);
 
 // The control sequences of SGR in what was sent.
 std::vector<std::string> sgrSequences(const std::string& sent)

@@ -7,6 +7,7 @@
 
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "support/case_names.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProgramWayOut,
                                            WayOut{"Sigterm", "", nullptr, SIGTERM, 128 + SIGTERM},
                                            WayOut{"Sighup", "", nullptr, SIGHUP, 128 + SIGHUP},
                                            WayOut{"EndOfInput", "< /dev/null", nullptr, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<WayOut>);
 
 TEST(ProgramInTmux, EndOfInputEndsAtOnceWithAMessage)
 {
@@ -285,7 +286,7 @@ TEST_P(CtrlZ, SuspendsWithTheTerminalRestoredThenFgRepaints)
 INSTANTIATE_TEST_SUITE_P(Shells, CtrlZ,
                          ::testing::Values(JobShell{"Bash", "bash --norc --noprofile -i", false},
                                            JobShell{"Dash", "dash -i", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<JobShell>);
 
 // Ctrl-Z works behind the small-window notice too; fg brings the notice
 // back, and the screen returns once the window is large enough.

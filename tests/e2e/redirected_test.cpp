@@ -11,6 +11,7 @@
 
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "support/case_names.hpp"
 #include "support/drain.hpp"
 #include "tmux_session.hpp"
 
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedirectCase{"KeysToTheExitScreen", Input::Keys, "cb00", Output::File, 0, "", exitScreen, 0},
         RedirectCase{"ClosedOutput", Input::HeldOpen, "", Output::Closed, 1, kOutputClosed, nullptr, 0},
         RedirectCase{"BrokenPipe", Input::HeldOpen, "", Output::BrokenPipe, 1, kOutputClosed, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<RedirectCase>);
 
 struct HangUpCase {
     const char* name;
@@ -189,6 +190,6 @@ TEST_P(HangUp, EndsTheProgram)
 INSTANTIATE_TEST_SUITE_P(Terminal, HangUp,
                          ::testing::Values(HangUpCase{"DiesOfTheSignal", false, Ending{false, SIGHUP}},
                                            HangUpCase{"UnderNohupEndsWithStatusOne", true, Ending{true, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<HangUpCase>);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "expected_screens.hpp"
 #include "processes.hpp"
 #include "replay_dice.hpp"
+#include "support/case_names.hpp"
 #include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
@@ -200,7 +201,7 @@ TEST_P(InAWindowOf80By24, EveryScreenOnTheWayShowsInFull)
 INSTANTIATE_TEST_SUITE_P(LongestEntries, InAWindowOf80By24,
                          ::testing::Values(EntryCase{"Lesina", "Lesina"},
                                            EntryCase{"AnyWraiths", "any, Wraiths"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<EntryCase>);
 
 // From 80 x 25 to 80 x 24 and back, on each kind of screen: the screen shows
 // in full all along and takes keys again after.

@@ -16,6 +16,7 @@
 
 #include "console/console.hpp"
 #include "screens/command_bar.hpp"
+#include "support/case_names.hpp"
 #include "support/drain.hpp"
 #include "support/scripted.hpp"
 
@@ -395,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "make the window 20 columns wider and 14 rows taller."},
                       NoticeCase{"OneColumnShort", 79, 40, false, "79 x 40", "needs 80 x 24",
                                  "make the window 1 column wider."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<NoticeCase>);
 
 TEST(Terminal, LeavesIgnoredSignalsIgnoredAndPutsOthersBack)
 {
@@ -465,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
                                            FatalCase{"Terminate", SIGTERM, true},
                                            FatalCase{"HangUp", SIGHUP, true},
                                            FatalCase{"InterruptPipedKeys", SIGINT, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<FatalCase>);
 
 namespace {
 
@@ -560,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(Crashes, Crash,
                                            CrashCase{"IllegalInstruction", raiseIllegalInstruction, SIGILL},
                                            CrashCase{"Abort", abortTheProgram, SIGABRT},
                                            CrashCase{"UncaughtException", leaveAnExceptionUncaught, SIGABRT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<CrashCase>);
 
 namespace {
 
@@ -616,7 +617,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, Disposition,
                                            DispositionCase{"FloatingPointError", SIGFPE, SIG_DFL, true},
                                            DispositionCase{"Stop", SIGTSTP, SIG_DFL, true},
                                            DispositionCase{"Resize", SIGWINCH, SIG_DFL, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<DispositionCase>);
 
 namespace {
 

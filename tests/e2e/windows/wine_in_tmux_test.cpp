@@ -17,6 +17,7 @@
 #include "console/window_fit.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "support/case_names.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, WineWayOut,
                          ::testing::Values(WayOut{"ExitScreen", "", "0", "0"},
                                            WayOut{"CtrlC", "", "C-c", kCtrlCExitCode},
                                            WayOut{"EndOfInput", "< /dev/null", nullptr, "1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<WayOut>);
 
 TEST(WineInTmux, EndOfInputEndsWithStatus1AndAMessage)
 {
