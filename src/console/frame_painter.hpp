@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "console/colour.hpp"
@@ -22,8 +23,19 @@
 // A normal colour that follows a bright one also sends SGR 22 (foreground)
 // or 25 (background), for the Linux console, which shows a bright colour as
 // bold or blink plus the colour and keeps them until told otherwise.
+// Attributes reset and the cursor shown: what a terminal the program drew on
+// is left with where the screen stays as it is.
+inline constexpr char kTerminalReset[] = "\x1b[0m\x1b[?25h";
+// The same with the cursor on the line after the screen: what leaves it
+// ready for whatever comes next.
+inline constexpr char kTerminalRestore[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
+
 class FramePainter {
 public:
+    // Room for a whole frame, whatever its cells and colours: a display that
+    // reserves it for its frame never allocates while painting.
+    static constexpr std::size_t kFrameBytes = std::size_t{32} * 1024;
+
     // Without colours, every cell is sent in the terminal's own colours and
     // no colour is ever set; what differs in colour alone is not sent.
     explicit FramePainter(bool colours = true) : colours_(colours) {}

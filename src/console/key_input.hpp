@@ -29,9 +29,16 @@ public:
     void end() { ended_ = true; }
     [[nodiscard]] bool ended() const { return ended_; }
 
+    // How long the rest of a sequence is waited for before the bytes held
+    // are taken as they stand: a lone Esc is a key of its own.
+    static constexpr int kEscapeWaitMs = 30;
+
     // Bytes are held; after take() gave nothing, they begin a sequence
     // whose rest is awaited.
     [[nodiscard]] bool awaitingRest() const { return end_ > start_; }
+    // How long fill() waits, in milliseconds: for the rest of a sequence
+    // kEscapeWaitMs, otherwise until bytes come (-1).
+    [[nodiscard]] int waitMs() const { return awaitingRest() ? kEscapeWaitMs : -1; }
 
     // Drops every byte held.
     void drop() { start_ = end_; }

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "console/frame_painter.hpp"
+
 namespace {
 
 // Signals that end the program: the terminal is restored, then the signal is
@@ -49,6 +51,16 @@ struct SignalState {
     bool altStackInstalled = false;
 };
 SignalState gState;
+
+// Whether a handler has set flag since it was last taken; taking clears it.
+bool takeFlag(volatile sig_atomic_t& flag)
+{
+    if (flag == 0) {
+        return false;
+    }
+    flag = 0;
+    return true;
+}
 
 // The crash handler's own stack, so that it also runs when the program's
 // stack has overflowed.
@@ -243,7 +255,7 @@ TerminalSignals::~TerminalSignals()
     gState = {};
 }
 
-void TerminalSignals::install(const Restore& restore, bool withResize)
+void TerminalSignals::install(const Restore& restore)
 {
     gState.restore = restore;
     for (const int signal : kEndingSignals) {
@@ -257,7 +269,7 @@ void TerminalSignals::install(const Restore& restore, bool withResize)
     gState.terminateInstalled = true;
     handle(SIGTSTP, setEventHandler);
     handle(SIGCONT, setEventHandler);
-    if (withResize) {
+    if (restore.outputIsTerminal) {
         handle(SIGWINCH, setEventHandler);
     }
 }
@@ -281,29 +293,17 @@ void TerminalSignals::drainWake()
 
 bool TerminalSignals::takeResize()
 {
-    if (gState.resized == 0) {
-        return false;
-    }
-    gState.resized = 0;
-    return true;
+    return takeFlag(gState.resized);
 }
 
 bool TerminalSignals::takeSuspend()
 {
-    if (gState.suspendAsked == 0) {
-        return false;
-    }
-    gState.suspendAsked = 0;
-    return true;
+    return takeFlag(gState.suspendAsked);
 }
 
 bool TerminalSignals::takeResume()
 {
-    if (gState.resumed == 0) {
-        return false;
-    }
-    gState.resumed = 0;
-    return true;
+    return takeFlag(gState.resumed);
 }
 
 void TerminalSignals::stopAsSuspended()

@@ -2,10 +2,6 @@
 
 #include <termios.h>
 
-// Attributes reset, cursor shown, cursor on the line after the screen: what
-// leaves a terminal the program drew on ready for whatever comes next.
-inline constexpr char kTerminalRestore[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
-
 // The terminal's signal handling: what the handlers need, the handlers
 // themselves, and the dispositions they replace, put back when it ends.
 //
@@ -38,8 +34,8 @@ public:
 
     // Installs the handlers. Signals that were ignored at start stay ignored,
     // as whoever started the program asked (under nohup, say). SIGWINCH is
-    // handled only when withResize is true.
-    void install(const Restore& restore, bool withResize);
+    // handled only when the output is a terminal, the one whose size is read.
+    void install(const Restore& restore);
 
     // Raw mode is on (a handler puts the saved modes back) or off.
     void setRawActive(bool active);

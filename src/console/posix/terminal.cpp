@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int kEscapeWaitMs = 30;
-// Room for a whole frame, whatever its cells and colours, so that painting
-// never allocates.
-constexpr std::size_t kFrameCapacity = std::size_t{32} * 1024;
-
 void sleepMilliseconds(int milliseconds)
 {
     constexpr int kPerSecond = 1000;
@@ -41,14 +36,13 @@ Terminal::Terminal(int inputFd, int outputFd, bool colours)
       outputIsTerminal_(::isatty(outputFd) == 1),
       painter_(colours)
 {
-    frame_.reserve(kFrameCapacity);
+    frame_.reserve(FramePainter::kFrameBytes);
     linuxConsole_ = outputIsTerminal_ && isLinuxConsole(out_);
     inputIsTerminal_ = inputIsTerminal_ && ::tcgetattr(in_, &saved_) == 0;
     // With neither side a terminal there is nothing to restore, to suspend
     // from or to resize: the signals keep their usual effect.
     if (inputIsTerminal_ || outputIsTerminal_) {
-        signals_.install({.in = in_, .out = out_, .outputIsTerminal = outputIsTerminal_, .saved = saved_},
-                         outputIsTerminal_);
+        signals_.install({.in = in_, .out = out_, .outputIsTerminal = outputIsTerminal_, .saved = saved_});
     }
     enterRawMode();
     if (outputIsTerminal_) {
@@ -59,7 +53,7 @@ Terminal::Terminal(int inputFd, int outputFd, bool colours)
 Terminal::~Terminal()
 {
     try {
-        send("\x1b[0m\x1b[?25h");
+        send(kTerminalReset);
     } catch (const OutputClosed&) {
         // Nothing more can be shown; the modes below are restored all the same.
     }
@@ -298,7 +292,7 @@ Key Terminal::readKey(const Screen& screen)
     return input_.nextKey(
         [&] {
             handleEvents(screen);  // may drop the keys held
-            return fillInput(input_.awaitingRest() ? kEscapeWaitMs : -1);
+            return fillInput(input_.waitMs());
         },
         [this] { return !noticeShown_; });
 }

@@ -30,7 +30,7 @@ EM_JS(void, encountersEnded, (), { Module["page"].ended(); });
 
 WebDisplay::WebDisplay()
 {
-    frame_.reserve(32 * 1024);
+    frame_.reserve(FramePainter::kFrameBytes);
 }
 
 WebDisplay::~WebDisplay()

@@ -12,12 +12,6 @@
 
 namespace {
 
-// What the destructor sends to an output that is no console, as on POSIX:
-// attributes reset and the cursor shown.
-constexpr char kResetSequence[] = "\x1b[0m\x1b[?25h";
-// The same with the cursor on the line after the screen.
-constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
-constexpr int kEscapeWaitMs = 30;
 // How often the window's size is looked at while no key comes.
 constexpr DWORD kWindowLookMs = 250;
 
@@ -47,7 +41,7 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
       colours_(colours),
       painter_(colours)
 {
-    frame_.reserve(std::size_t{32} * 1024);
+    frame_.reserve(FramePainter::kFrameBytes);
     inputIsPipe_ = !inputIsConsole_ && isOpen(in_) && ::GetFileType(in_) == FILE_TYPE_PIPE;
     if (!inputIsConsole_ && !isOpen(in_)) {
         input_.end();
@@ -68,7 +62,7 @@ WindowsConsole::~WindowsConsole()
 {
     if (!outputIsConsole_) {
         try {
-            send(kResetSequence);
+            send(kTerminalReset);
         } catch (const OutputClosed&) {
             // Nothing more can be shown; the console's modes are put back all the same.
         }
@@ -288,7 +282,7 @@ void WindowsConsole::moveBelowScreen()
         return;
     }
     try {
-        send(kRestoreSequence);
+        send(kTerminalRestore);
     } catch (const OutputClosed&) {
     }
 }
@@ -399,8 +393,7 @@ Key WindowsConsole::readByteKey()
 {
     // As on POSIX: the bytes read so far are taken as they stand once
     // nothing more can follow them.
-    return input_.nextKey([this] { return fillInput(input_.awaitingRest() ? kEscapeWaitMs : -1); },
-                          [this] { return !noticeShown_; });
+    return input_.nextKey([this] { return fillInput(input_.waitMs()); }, [this] { return !noticeShown_; });
 }
 
 // Waits up to timeoutMs for bytes on a pipe; a file has them at once or never.

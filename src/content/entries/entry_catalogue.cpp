@@ -22,13 +22,7 @@ namespace {
 // unique, every entry fits the screen's width, and its number range is sane.
 consteval bool keysAreUnique()
 {
-    constexpr std::size_t kCount = [] {
-        std::size_t count = 0;
-        for (const auto group : kEntryCatalogue) {
-            count += group.size();
-        }
-        return count;
-    }();
+    constexpr std::size_t kCount = entryCount();
     std::array<std::string_view, kCount> keys{};
     std::size_t at = 0;
     for (const auto group : kEntryCatalogue) {

@@ -5,17 +5,14 @@
 
 namespace {
 
-// Every secondary roll must pick exactly one row for each roll of 1 to 100.
+// Every secondary roll must pick exactly one row for each roll of 1 to 100:
+// its rows, none of them marked, cover the roll as a table's do.
 consteval bool coversOneToHundredExactly(const SecondaryRoll& roll)
 {
-    int next = 1;
-    for (const TableRow& row : roll.rows) {
-        if (row.low != next || row.high < row.low) {
-            return false;
-        }
-        next = row.high + 1;
-    }
-    return next == 101 && (roll.rollSize == 100 || (roll.rollSize == 0 && roll.rows.size() == 1));
+    const bool unmarked = std::none_of(roll.rows.begin(), roll.rows.end(),
+                                       [](const TableRow& row) { return row.mark != RowMark::None; });
+    return unmarked && findTableFault(roll.rows, 100) == TableFault::None &&
+           (roll.rollSize == 100 || (roll.rollSize == 0 && roll.rows.size() == 1));
 }
 
 consteval bool allCoverOneToHundred()
