@@ -17,6 +17,7 @@
 #include "console/console.hpp"
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
+#include "support/case_names.hpp"
 #include "support/terminal_model.hpp"
 #include "text/decimal.hpp"
 #include "text/utf8.hpp"
@@ -361,8 +362,7 @@ TEST_P(FramePainterPairs, PaintsOnlyWhatChanged)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, FramePainterPairs, ::testing::ValuesIn(framePairs()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Frames, FramePainterPairs, ::testing::ValuesIn(framePairs()), byName<FramePair>);
 
 TEST(FramePainter, SendsAShortGapAgainInsteadOfMovingOverIt)
 {

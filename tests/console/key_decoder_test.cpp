@@ -1,4 +1,5 @@
 #include "console/key_decoder.hpp"
+#include "support/case_names.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"StrayContinuation", "\x80" "a", false, DecodedKey{kOther, 1}},
         DecodeCase{"BrokenUtf8", "\xc3" "a", false, DecodedKey{kOther, 1}},
         DecodeCase{"Empty", "", true, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<DecodeCase>);
 // clang-format on
 
 }  // namespace

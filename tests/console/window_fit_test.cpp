@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/screen.hpp"
+#include "support/case_names.hpp"
 
 namespace {
 
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"OneColumnNarrow", [] { return screenDownTo(5, 1, 6); }, {79, 40}, 0, 0},
         FitCase{"NarrowAndShort", [] { return screenDownTo(17, 22, 18); }, {60, 20}, 0, 0},
         FitCase{"NoRowsAtAll", [] { return Screen{}; }, {80, 0}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<FitCase>);
 
 TEST(LastRowInUse, IsTheLowestRowWithAnythingButBlanksOnBlack)
 {

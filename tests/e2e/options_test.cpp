@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -19,29 +18,13 @@
 #include <vector>
 
 #include "processes.hpp"
+#include "support/case_names.hpp"
+#include "support/drain.hpp"
 
 namespace {
 
 const std::string kProgram = ENCOUNTERS_PROGRAM;
 const std::string kVersion = ENCOUNTERS_VERSION;
-
-// Reads what is there within waitMs of the last byte.
-std::string drain(int fd, int waitMs = 100)
-{
-    std::string out;
-    char buffer[4096];
-    for (;;) {
-        pollfd readable{fd, POLLIN, 0};
-        if (::poll(&readable, 1, waitMs) <= 0) {
-            return out;
-        }
-        const auto got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0) {
-            return out;
-        }
-        out.append(buffer, static_cast<std::size_t>(got));
-    }
-}
 
 struct Finished {
     std::optional<Ending> ending;
@@ -108,9 +91,9 @@ Finished runOnTerminal(const Setup& setup)
         [[maybe_unused]] const auto written = ::write(master, setup.keys.data(), setup.keys.size());
     }
     run.ending = waitForChild(pid, 5000ms);
-    run.terminal += drain(master);
-    run.out = drain(out[0]);
-    run.errors = drain(errors[0]);
+    run.terminal += drain(master, 100);
+    run.out = drain(out[0], 100);
+    run.errors = drain(errors[0], 100);
     termios after{};
     ::tcgetattr(slave, &after);
     run.modesAsBefore =
@@ -188,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Stream::Errors,
                                    "encounters: unknown option '--hepl'; try 'encounters --help'\n",
                                    2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<ArgumentCase>);
 
 // The control sequences of SGR in what was sent.
 std::vector<std::string> sgrSequences(const std::string& sent)

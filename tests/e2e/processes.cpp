@@ -168,3 +168,11 @@ std::optional<std::string> TempDir::read(const std::string& name) const
     text << in.rdbuf();
     return text.str();
 }
+
+std::optional<std::string> TempDir::readOnceThere(const std::string& name,
+                                                  std::chrono::milliseconds timeout) const
+{
+    std::optional<std::string> text;
+    eventually([&] { return (text = read(name)).has_value(); }, timeout);
+    return text;
+}

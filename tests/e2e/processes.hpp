@@ -46,6 +46,10 @@ public:
     void write(const std::string& name, const std::string& text) const;
     // The file's text, or nothing while it does not exist.
     [[nodiscard]] std::optional<std::string> read(const std::string& name) const;
+    // The file's text once it exists, or nothing when it does not within
+    // timeout (polled as eventually does).
+    [[nodiscard]] std::optional<std::string> readOnceThere(const std::string& name,
+                                                           std::chrono::milliseconds timeout = 10000ms) const;
 
 private:
     std::string path_;

@@ -7,12 +7,12 @@
 
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "support/case_names.hpp"
 #include "tmux_session.hpp"
 
 namespace {
 
 const std::string kProgram = ENCOUNTERS_PROGRAM;
-constexpr const char* kNoEncounterMessage = "No encounters any more at this moment";
 
 // The program run from a shell script in a pane. The script notes the
 // terminal's modes before and after the program (stty -g), the program's pid
@@ -44,17 +44,16 @@ public:
     // The program's pid, once the script has started it.
     pid_t pid() const
     {
-        std::optional<std::string> text;
-        EXPECT_TRUE(eventually([&] { return (text = dir_.read("pid")).has_value(); }))
-            << "the program never started";
+        const std::optional<std::string> text = dir_.readOnceThere("pid");
+        EXPECT_TRUE(text.has_value()) << "the program never started";
         return text ? std::stoi(*text) : 0;
     }
 
     // The program's exit status as the shell reports it, once it has ended.
     std::optional<int> status() const
     {
-        std::optional<std::string> text;
-        if (!eventually([&] { return (text = dir_.read("status")).has_value(); })) {
+        const std::optional<std::string> text = dir_.readOnceThere("status");
+        if (!text) {
             return std::nullopt;
         }
         return std::stoi(*text);
@@ -63,8 +62,8 @@ public:
     // The terminal's modes before and after the program.
     void expectModesAsBefore() const
     {
-        std::optional<std::string> after;
-        ASSERT_TRUE(eventually([&] { return (after = dir_.read("after")).has_value(); }));
+        const std::optional<std::string> after = dir_.readOnceThere("after");
+        ASSERT_TRUE(after.has_value());
         EXPECT_EQ(*after, dir_.read("before").value_or("?"));
     }
 
@@ -93,29 +92,6 @@ private:
     TempDir dir_;
     std::unique_ptr<TmuxSession> tmux_;
 };
-
-bool isEncounterScreen(const Pane& pane)
-{
-    return pane.rowText(1) == kRerollBar && pane.rowText(5) != kNoEncounterMessage &&
-           pane.at(1, 3).foreground == static_cast<int>(Colour::LightRed);
-}
-
-// From a region menu: chooses a sub-area and, when the check finds nothing,
-// l for an encounter all the same; waits until the encounter screen is up.
-void openEncounterScreen(const TmuxSession& tmux, const std::string& subArea)
-{
-    tmux.sendKeys({subArea});
-    bool noEncounter = false;
-    ASSERT_TRUE(eventually([&] {
-        const Pane pane = tmux.capture();
-        noEncounter = pane.rowText(1) == kRerollBar && pane.rowText(5) == kNoEncounterMessage;
-        return noEncounter || isEncounterScreen(pane);
-    })) << tmux.capture().text();
-    if (noEncounter) {
-        tmux.sendKeys({"l"});
-        ASSERT_TRUE(eventually([&] { return isEncounterScreen(tmux.capture()); })) << tmux.capture().text();
-    }
-}
 
 }  // namespace
 
@@ -242,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProgramWayOut,
                                            WayOut{"Sigterm", "", nullptr, SIGTERM, 128 + SIGTERM},
                                            WayOut{"Sighup", "", nullptr, SIGHUP, 128 + SIGHUP},
                                            WayOut{"EndOfInput", "< /dev/null", nullptr, 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<WayOut>);
 
 TEST(ProgramInTmux, EndOfInputEndsAtOnceWithAMessage)
 {
@@ -276,7 +252,7 @@ TEST_P(CtrlZ, SuspendsWithTheTerminalRestoredThenFgRepaints)
     const TmuxSession tmux(80, 25, std::string("env PS1='$ ' HISTFILE=/dev/null ") + shell.command,
                            dir.path());
     tmux.type("stty -g > before.new && mv before.new before\n");
-    ASSERT_TRUE(eventually([&] { return dir.read("before").has_value(); }));
+    ASSERT_TRUE(dir.readOnceThere("before").has_value());
     tmux.type("'" + kProgram + "'\n");
     ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
     tmux.sendKeys({"c"});
@@ -286,8 +262,9 @@ TEST_P(CtrlZ, SuspendsWithTheTerminalRestoredThenFgRepaints)
     ASSERT_TRUE(tmux.waitUntilText({"Stopped"}));
     if (shell.showsModesLeftByAStoppedJob) {
         tmux.type("stty -g > stopped.new && mv stopped.new stopped\n");
-        ASSERT_TRUE(eventually([&] { return dir.read("stopped").has_value(); }));
-        EXPECT_EQ(dir.read("stopped"), dir.read("before"));
+        const std::optional<std::string> stopped = dir.readOnceThere("stopped");
+        ASSERT_TRUE(stopped.has_value());
+        EXPECT_EQ(stopped, dir.read("before"));
     }
 
     tmux.type("fg\n");
@@ -300,15 +277,16 @@ TEST_P(CtrlZ, SuspendsWithTheTerminalRestoredThenFgRepaints)
     tmux.sendKeys({"0"});
     ASSERT_TRUE(tmux.waitUntilShows(exitScreen(), 1, 22));
     tmux.type("echo $? > status; stty -g > after.new && mv after.new after\n");
-    ASSERT_TRUE(eventually([&] { return dir.read("after").has_value(); }));
+    const std::optional<std::string> after = dir.readOnceThere("after");
+    ASSERT_TRUE(after.has_value());
     EXPECT_EQ(dir.read("status"), "0\n");
-    EXPECT_EQ(dir.read("after"), dir.read("before"));
+    EXPECT_EQ(after, dir.read("before"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shells, CtrlZ,
                          ::testing::Values(JobShell{"Bash", "bash --norc --noprofile -i", false},
                                            JobShell{"Dash", "dash -i", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<JobShell>);
 
 // Ctrl-Z works behind the small-window notice too; fg brings the notice
 // back, and the screen returns once the window is large enough.

@@ -3,7 +3,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 #include <csignal>
@@ -12,6 +11,8 @@
 
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "support/case_names.hpp"
+#include "support/drain.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -98,15 +99,7 @@ Finished runRedirected(const RedirectCase& c, const std::string& screensFile)
     if (c.input != Input::Keys) {
         ::close(keys[1]);
     }
-    char buffer[4096];
-    pollfd readable{errors[0], POLLIN, 0};
-    while (::poll(&readable, 1, 0) > 0) {
-        const auto got = ::read(errors[0], buffer, sizeof buffer);
-        if (got <= 0) {
-            break;
-        }
-        run.errors.append(buffer, static_cast<std::size_t>(got));
-    }
+    run.errors = drain(errors[0], 0);
     ::close(errors[0]);
     return run;
 }
@@ -149,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedirectCase{"KeysToTheExitScreen", Input::Keys, "cb00", Output::File, 0, "", exitScreen, 0},
         RedirectCase{"ClosedOutput", Input::HeldOpen, "", Output::Closed, 1, kOutputClosed, nullptr, 0},
         RedirectCase{"BrokenPipe", Input::HeldOpen, "", Output::BrokenPipe, 1, kOutputClosed, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<RedirectCase>);
 
 struct HangUpCase {
     const char* name;
@@ -183,15 +176,7 @@ TEST_P(HangUp, EndsTheProgram)
     }
     std::string shown;
     const bool drawn = eventually([&] {
-        char buffer[4096];
-        pollfd readable{master, POLLIN, 0};
-        while (::poll(&readable, 1, 0) > 0) {
-            const auto got = ::read(master, buffer, sizeof buffer);
-            if (got <= 0) {
-                break;
-            }
-            shown.append(buffer, static_cast<std::size_t>(got));
-        }
+        shown += drain(master, 0);
         return shown.find("Choose area, please:") != std::string::npos;
     });
     EXPECT_TRUE(drawn) << shown;
@@ -205,6 +190,6 @@ TEST_P(HangUp, EndsTheProgram)
 INSTANTIATE_TEST_SUITE_P(Terminal, HangUp,
                          ::testing::Values(HangUpCase{"DiesOfTheSignal", false, Ending{false, SIGHUP}},
                                            HangUpCase{"UnderNohupEndsWithStatusOne", true, Ending{true, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<HangUpCase>);
 
 }  // namespace

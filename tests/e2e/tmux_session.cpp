@@ -7,6 +7,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -33,6 +34,22 @@ TerminalModel modelFor(std::string_view capture, int lines)
     TerminalModel model(static_cast<int>(longest), lines + 1);
     model.setNewlineReturns(true);
     return model;
+}
+
+// A pane's cell as a screen's, the terminal's own colours read as LightGrey
+// on Black; nothing for any other colour no screen has.
+std::optional<::Cell> screenCellInDefaults(Pane::Cell cell)
+{
+    if (cell.foreground == Pane::kDefaultColour) {
+        cell.foreground = static_cast<int>(Colour::LightGrey);
+    }
+    if (cell.background == Pane::kDefaultColour) {
+        cell.background = static_cast<int>(Colour::Black);
+    }
+    if (cell.foreground < 0 || cell.background < 0) {
+        return std::nullopt;
+    }
+    return ::Cell{cell.ch, static_cast<Colour>(cell.foreground), static_cast<Colour>(cell.background)};
 }
 
 std::string uniqueSocket()
@@ -71,13 +88,16 @@ std::string Pane::text() const
     return text;
 }
 
-std::string Pane::differences(const Screen& screen, int first, int last, int rowOffset) const
+std::string Pane::differences(const Screen& screen, int first, int last, int rowOffset,
+                              DefaultColours defaults) const
 {
     std::string found = oddities();
     for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const ::Cell& want = screen.at(column, row);
-            const auto got = model_.screenCell(column, row - rowOffset);
+            const auto got = defaults == DefaultColours::LightGreyOnBlack
+                                 ? screenCellInDefaults(at(column, row - rowOffset))
+                                 : model_.screenCell(column, row - rowOffset);
             // The capture shows no cursor: a blank's foreground never counts.
             if (!got || !looksAlike(*got, want, false)) {
                 found += "row " + std::to_string(row - rowOffset) + " column " + std::to_string(column) +
@@ -185,16 +205,19 @@ std::string TmuxSession::display(const std::string& format) const
     return text;
 }
 
-bool TmuxSession::waitUntilShows(const Screen& screen, int first, int last, int rowOffset) const
+bool TmuxSession::waitUntilShows(const Screen& screen, int first, int last, int rowOffset,
+                                 std::chrono::milliseconds timeout, DefaultColours defaults) const
 {
     std::string differences;
     std::string shown;
-    const bool shows = eventually([&] {
-        const Pane pane = capture();
-        differences = pane.differences(screen, first, last, rowOffset);
-        shown = pane.text();
-        return differences.empty();
-    });
+    const bool shows = eventually(
+        [&] {
+            const Pane pane = capture();
+            differences = pane.differences(screen, first, last, rowOffset, defaults);
+            shown = pane.text();
+            return differences.empty();
+        },
+        timeout);
     if (!shows) {
         ADD_FAILURE() << "the pane does not show the expected screen:\n"
                       << differences << "it shows:\n"

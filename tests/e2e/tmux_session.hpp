@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,12 @@
 #include "console/screen.hpp"
 #include "processes.hpp"
 #include "support/terminal_model.hpp"
+
+// How a pane's cells in the terminal's own colours (no colour set) compare
+// with a screen's: as a colour no screen has, or as the PC colours they
+// stand for where the program leaves them to the terminal (Wine's console
+// shows a foreground of LightGrey and a background of Black so).
+enum class DefaultColours { NoScreenColour, LightGreyOnBlack };
 
 // What a tmux pane shows, read back with capture-pane -p -e -N: characters
 // and their colours, as PC colour numbers.
@@ -36,7 +43,8 @@ public:
     // rowOffset rows higher; empty when it shows them exactly: characters,
     // their colours and the background of blanks.
     [[nodiscard]] std::string differences(const Screen& screen, int first = 1, int last = Screen::kRows,
-                                          int rowOffset = 0) const;
+                                          int rowOffset = 0,
+                                          DefaultColours defaults = DefaultColours::NoScreenColour) const;
 
 private:
     int lines_;
@@ -64,9 +72,11 @@ public:
     [[nodiscard]] std::string display(const std::string& format) const;
 
     // Waits until the pane shows rows first..last of screen exactly; fails
-    // the test with what it showed instead when that does not happen.
-    bool waitUntilShows(const Screen& screen, int first = 1, int last = Screen::kRows,
-                        int rowOffset = 0) const;
+    // the test with what it showed instead when that does not happen
+    // within timeout.
+    bool waitUntilShows(const Screen& screen, int first = 1, int last = Screen::kRows, int rowOffset = 0,
+                        std::chrono::milliseconds timeout = 10000ms,
+                        DefaultColours defaults = DefaultColours::NoScreenColour) const;
     // Waits until the pane's text holds each of the given texts.
     bool waitUntilText(const std::vector<std::string>& texts) const;
 

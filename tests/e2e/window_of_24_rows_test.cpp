@@ -28,6 +28,8 @@
 #include "expected_screens.hpp"
 #include "processes.hpp"
 #include "replay_dice.hpp"
+#include "support/case_names.hpp"
+#include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -93,35 +95,10 @@ Route routeTo(std::string_view entryKey)
 // drawn by the program's own code into the screen model.
 Screen screenAfter(std::u32string_view keys, std::vector<std::uint32_t> draws)
 {
-    class Keys final : public Display {
-    public:
-        struct Stop {};
-        explicit Keys(std::u32string_view keys) : keys_(keys) {}
-        void show(const Screen& /*screen*/) override {}
-        Key readKey(const Screen& screen) override
-        {
-            if (keys_.empty()) {
-                screen_ = screen;
-                throw Stop{};
-            }
-            const Key key = keys_.front();
-            keys_.remove_prefix(1);
-            return key;
-        }
-        void playTone(int /*hertz*/, int /*milliseconds*/) override {}
-        Screen screen_;
-
-    private:
-        std::u32string_view keys_;
-    };
-    Keys display(keys);
-    Console console(display);
     ReplayDice dice(std::move(draws));
-    try {
-        runProgram(console, dice);
-    } catch (const Keys::Stop&) {
-    }
-    return display.screen_;
+    return screenWaitedOn(
+        dice, [](Console& console, RandomSource& random) { runProgram(console, random); },
+        std::u32string(keys));
 }
 
 // The dice for one visit: the check missed, then l shows the entry anyway.
@@ -224,7 +201,7 @@ TEST_P(InAWindowOf80By24, EveryScreenOnTheWayShowsInFull)
 INSTANTIATE_TEST_SUITE_P(LongestEntries, InAWindowOf80By24,
                          ::testing::Values(EntryCase{"Lesina", "Lesina"},
                                            EntryCase{"AnyWraiths", "any, Wraiths"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<EntryCase>);
 
 // From 80 x 25 to 80 x 24 and back, on each kind of screen: the screen shows
 // in full all along and takes keys again after.

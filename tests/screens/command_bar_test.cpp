@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.hpp"
 #include "support/scripted.hpp"
 
 namespace {
@@ -53,6 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Bars, CommandBarTest,
                                                    Colour::Yellow},
                                            BarCase{"reroll", showRerollBar,
                                                    "Commands: 0 » EXiT     l » Reroll", 3, Colour::LightRed}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<BarCase>);
 
 }  // namespace

@@ -66,14 +66,8 @@ testing::AssertionResult fitsIn24Rows(const Screen& screen)
 template <typename Run>
 Screen firstScreen(Run run)
 {
-    ScriptedDisplay display;
-    Console console(display);
     ListedRolls none({});
-    try {
-        run(console, none);
-    } catch (const InputEnded&) {
-    }
-    return display.shown();
+    return screenWaitedOn(none, run);
 }
 
 void expectRegionMenusFit(const Region& region)

@@ -5,6 +5,7 @@
 #include "content/entries/encounter_entry.hpp"
 #include "content/regions/region.hpp"
 #include "content/tables/encounter_table.hpp"
+#include "support/case_names.hpp"
 #include "support/scripted.hpp"
 
 namespace {
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Encounter, Encounter, Encounter, Encounter},
                  0},
         FlowCase{"RerollChecksTheFirstTime", &kSkipsCheck, U"lx", {21, 14}, {NoEncounter, Encounter}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<FlowCase>);
 
 TEST(NoEncounterScreen, RowsColoursAndTone)
 {

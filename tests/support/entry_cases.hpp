@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -12,6 +11,7 @@
 
 #include "content/entries/encounter_entry.hpp"
 #include "content/entries/entry_catalogue.hpp"
+#include "support/case_names.hpp"
 
 // One table of cases per letter group of the catalogue, all run by the one
 // parameterised test EntryCaseTest.ShowsItsRows (entries/entry_cases_test.cpp).
@@ -82,11 +82,5 @@ inline std::string entryCaseName(const ::testing::TestParamInfo<EntryCase>& info
     if (!info.param.label.empty()) {
         return std::string(info.param.label);
     }
-    std::string name;
-    for (const char c : info.param.entry->key) {
-        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
-            name += c;
-        }
-    }
-    return name;
+    return lettersAndDigits(info.param.entry->key);
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,22 @@ private:
     Screen shown_;
     int keysRead_ = 0;
 };
+
+// The screen a run waits on once it has read the given keys: the one shown
+// when it asks for a key more, which ends the run (InputEnded). Drawn by the
+// program's own code into the screen model; the run is called with a console
+// on a ScriptedDisplay and random.
+template <typename Run>
+Screen screenWaitedOn(RandomSource& random, Run run, std::u32string keys = {})
+{
+    ScriptedDisplay display(std::move(keys));
+    Console console(display);
+    try {
+        run(console, random);
+    } catch (const InputEnded&) {
+    }
+    return display.shown();
+}
 
 // A random source that hands out scripted results, each checked against the
 // range it was drawn for. Draws past the script fail the test and give the

@@ -1,4 +1,5 @@
 #include "text/utf8.hpp"
+#include "support/case_names.hpp"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "a",
                                  malformed(2), malformed(2)},
                       DecodeCase{"CutShort", "\xe2\x82", incomplete(2), incomplete(2)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<DecodeCase>);
 
 // Screen text: every sequence is one character, a broken one a U+FFFD for
 // its first byte alone, so the text after it still shows.

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -17,6 +16,8 @@
 
 #include "console/console.hpp"
 #include "screens/command_bar.hpp"
+#include "support/case_names.hpp"
+#include "support/drain.hpp"
 #include "support/scripted.hpp"
 
 namespace {
@@ -53,22 +54,7 @@ public:
     }
 
     // Everything the program has written so far.
-    std::string drain() const
-    {
-        std::string out;
-        char buffer[4096];
-        for (;;) {
-            pollfd fd{master_, POLLIN, 0};
-            if (::poll(&fd, 1, 20) <= 0) {
-                return out;
-            }
-            const auto got = ::read(master_, buffer, sizeof buffer);
-            if (got <= 0) {
-                return out;
-            }
-            out.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
+    std::string drain() const { return ::drain(master_, 20); }
 
 private:
     int master_ = -1;
@@ -410,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "make the window 20 columns wider and 14 rows taller."},
                       NoticeCase{"OneColumnShort", 79, 40, false, "79 x 40", "needs 80 x 24",
                                  "make the window 1 column wider."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<NoticeCase>);
 
 TEST(Terminal, LeavesIgnoredSignalsIgnoredAndPutsOthersBack)
 {
@@ -480,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
                                            FatalCase{"Terminate", SIGTERM, true},
                                            FatalCase{"HangUp", SIGHUP, true},
                                            FatalCase{"InterruptPipedKeys", SIGINT, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<FatalCase>);
 
 namespace {
 
@@ -575,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(Crashes, Crash,
                                            CrashCase{"IllegalInstruction", raiseIllegalInstruction, SIGILL},
                                            CrashCase{"Abort", abortTheProgram, SIGABRT},
                                            CrashCase{"UncaughtException", leaveAnExceptionUncaught, SIGABRT}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<CrashCase>);
 
 namespace {
 
@@ -631,7 +617,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, Disposition,
                                            DispositionCase{"FloatingPointError", SIGFPE, SIG_DFL, true},
                                            DispositionCase{"Stop", SIGTSTP, SIG_DFL, true},
                                            DispositionCase{"Resize", SIGWINCH, SIG_DFL, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<DispositionCase>);
 
 namespace {
 

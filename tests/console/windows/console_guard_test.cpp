@@ -7,6 +7,7 @@
 
 #include "console/windows/windows_console.hpp"
 #include "console_fixture.hpp"
+#include "support/case_names.hpp"
 
 namespace {
 
@@ -80,8 +81,7 @@ TEST_P(ControlEventTest, PutsTheConsoleBackAndEndsAsCtrlCDoes)
     EXPECT_NE(charAt(0, 4), unsigned{'l'});
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, ControlEventTest, ::testing::ValuesIn(kEndingEvents),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Events, ControlEventTest, ::testing::ValuesIn(kEndingEvents), byName<ControlEvent>);
 
 TEST_F(ConsoleGuardTest, UnknownEventIsLeftToTheNextHandler)
 {

@@ -1,4 +1,5 @@
 #include "console/windows/console_keys.hpp"
+#include "support/case_names.hpp"
 
 #include <deque>
 #include <string>
@@ -100,7 +101,6 @@ TEST_P(ConsoleKeysTest, GivesOneKeyPerPress)
     EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), GetParam().keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, ConsoleKeysTest, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Events, ConsoleKeysTest, ::testing::ValuesIn(kKeyCases), byName<KeyCase>);
 
 }  // namespace

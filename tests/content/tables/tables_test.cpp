@@ -246,6 +246,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {{1, 25, kSomething}, {26, 100, kOther}, {19, 25, kOther, RowMark::Shadowed}},
                   100,
                   TableFault::RowsDoNotAscend}),
-    [](const auto& info) { return std::string(info.param.name); });
+    byName<FaultCase>);
 
 }  // namespace

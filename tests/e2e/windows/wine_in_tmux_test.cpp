@@ -17,6 +17,7 @@
 #include "console/window_fit.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "support/case_names.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -24,7 +25,6 @@ namespace {
 const std::string kWindowsProgram = ENCOUNTERS_WINDOWS_PROGRAM;
 const std::string kConsoleWitness = ENCOUNTERS_CONSOLE_WITNESS;
 const std::string kPosixProgram = ENCOUNTERS_PROGRAM;
-constexpr const char* kNoEncounterMessage = "No encounters any more at this moment";
 // What a console program ended by Ctrl-C returns (STATUS_CONTROL_C_EXIT).
 constexpr const char* kCtrlCExitCode = "3221225786";
 // The same as a shell sees it: Wine ends with the exit code's low byte.
@@ -55,56 +55,14 @@ std::string quoted(const std::string& text)
     return "'" + text + "'";
 }
 
-// Wine's console shows PC colour 7 as a foreground and 0 as a background in
-// the terminal's own colours (SGR 39 and 49) when it can: in the pane these
-// are the colours by default, which stand for those two here. Otherwise the
-// rules of Pane::differences: characters, their colours, and the background
-// of blanks; one difference a row.
-std::string wineDifferences(const Pane& pane, const Screen& screen, int first, int last)
-{
-    std::string found = pane.oddities();
-    for (int row = first; row <= last; ++row) {
-        for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& want = screen.at(column, row);
-            Pane::Cell got = pane.at(column, row);
-            if (got.foreground == Pane::kDefaultColour) {
-                got.foreground = static_cast<int>(Colour::LightGrey);
-            }
-            if (got.background == Pane::kDefaultColour) {
-                got.background = static_cast<int>(Colour::Black);
-            }
-            const bool foregroundShows = want.ch != U' ';
-            if (got.ch != want.ch ||
-                (foregroundShows && got.foreground != static_cast<int>(want.foreground)) ||
-                got.background != static_cast<int>(want.background)) {
-                std::string shown;
-                appendUtf8(shown, got.ch);
-                found += "row " + std::to_string(row) + " column " + std::to_string(column) + ": '" + shown +
-                         "' " + std::to_string(got.foreground) + "/" + std::to_string(got.background) + "\n";
-                break;
-            }
-        }
-    }
-    return found;
-}
-
-// Waits until the pane shows rows first..last of screen, as Wine shows them.
+// Waits until the pane shows rows first..last of screen as Wine's console
+// shows them: PC colour 7 as a foreground and 0 as a background in the
+// terminal's own colours (SGR 39 and 49) when it can, which in the pane are
+// the colours by default.
 bool waitUntilShows(const TmuxSession& tmux, const Screen& screen, int first = 1, int last = Screen::kRows,
                     std::chrono::milliseconds timeout = 5000ms)
 {
-    std::string differences;
-    const bool shows = eventually(
-        [&] {
-            differences = wineDifferences(tmux.capture(), screen, first, last);
-            return differences.empty();
-        },
-        timeout);
-    if (!shows) {
-        ADD_FAILURE() << "the pane does not show the expected screen:\n"
-                      << differences << "it shows:\n"
-                      << tmux.capture().text();
-    }
-    return shows;
+    return tmux.waitUntilShows(screen, first, last, 0, timeout, DefaultColours::LightGreyOnBlack);
 }
 
 // The program run under Wine from a shell script in a pane, from a folder
@@ -146,16 +104,16 @@ public:
     // The witness's report, once the program has ended.
     [[nodiscard]] std::string report() const
     {
-        std::optional<std::string> text;
-        EXPECT_TRUE(eventually([&] { return (text = dir_.read("report")).has_value(); }, 20000ms));
+        const std::optional<std::string> text = dir_.readOnceThere("report", 20000ms);
+        EXPECT_TRUE(text.has_value());
         return text.value_or("");
     }
 
     // The exit status as the shell reports it, once Wine has ended.
     std::optional<int> status() const
     {
-        std::optional<std::string> text;
-        if (!eventually([&] { return (text = dir_.read("status")).has_value(); }, 20000ms)) {
+        const std::optional<std::string> text = dir_.readOnceThere("status", 20000ms);
+        if (!text) {
             return std::nullopt;
         }
         return std::stoi(*text);
@@ -171,17 +129,6 @@ private:
     TempDir dir_;
     std::unique_ptr<TmuxSession> tmux_;
 };
-
-bool isRerollScreen(const Pane& pane)
-{
-    return pane.rowText(1) == kRerollBar;
-}
-
-bool isEncounterScreen(const Pane& pane)
-{
-    return isRerollScreen(pane) && pane.rowText(5) != kNoEncounterMessage &&
-           pane.at(1, 3).foreground == static_cast<int>(Colour::LightRed);
-}
 
 TEST(WineInTmux, ShowsTheMainMenuARegionAndLeavesTheExitScreenWithStatus0)
 {
@@ -204,18 +151,8 @@ TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
     ASSERT_TRUE(program.waitForMainMenu());
     tmux.sendKeys({"c"});
     ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
-    tmux.sendKeys({"b"});
-    bool noEncounter = false;
-    ASSERT_TRUE(eventually([&] {
-        const Pane pane = tmux.capture();
-        noEncounter = isRerollScreen(pane) && pane.rowText(5) == kNoEncounterMessage;
-        return noEncounter || isEncounterScreen(pane);
-    })) << tmux.capture().text();
-    if (noEncounter) {
-        // l on the no-encounter screen shows an encounter all the same.
-        tmux.sendKeys({"l"});
-        ASSERT_TRUE(eventually([&] { return isEncounterScreen(tmux.capture()); })) << tmux.capture().text();
-    }
+    // l on the no-encounter screen shows an encounter all the same.
+    ASSERT_NO_FATAL_FAILURE(openEncounterScreen(tmux, "b"));
     // On an encounter screen l rerolls: a screen of the same kind again.
     tmux.sendKeys({"l"});
     ASSERT_TRUE(eventually([&] { return isRerollScreen(tmux.capture()); })) << tmux.capture().text();
@@ -321,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, WineWayOut,
                          ::testing::Values(WayOut{"ExitScreen", "", "0", "0"},
                                            WayOut{"CtrlC", "", "C-c", kCtrlCExitCode},
                                            WayOut{"EndOfInput", "< /dev/null", nullptr, "1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         byName<WayOut>);
 
 TEST(WineInTmux, EndOfInputEndsWithStatus1AndAMessage)
 {
