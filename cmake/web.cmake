@@ -102,6 +102,8 @@ include(CPack)
 if(ENCOUNTERS_TESTS)
   add_executable(encounters_session tests/web/session_screens.cpp)
   target_link_libraries(encounters_session PRIVATE encounters_core)
+  # It seeds as the page does, through the web part's own header.
+  encounters_link_platform_part(encounters_session web)
   set_target_properties(encounters_session PROPERTIES SUFFIX ".js" CXX_LINKER_LAUNCHER "${ENCOUNTERS_EMCC_ENV}")
   target_link_options(encounters_session PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 -sFILESYSTEM=0)
 
