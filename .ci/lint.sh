@@ -95,18 +95,22 @@ step_tidy() {
   # Another platform's part is linted as far as it compiles here, with the
   # flags clang-tidy takes from its neighbours in the database; one that
   # does not compile here (its platform's headers are missing) is named.
-  local unbuilt
+  local unbuilt owner platform platforms
+  platforms=$(cmake -P cmake/platforms.cmake)
   for file in "${skipped[@]}"; do
     unbuilt=$(clang-tidy-14 -p "$build" --quiet "$file" 2>/dev/null) && {
       echo "not built on this machine, linted with its neighbours' flags: $file"
       continue
     }
     if grep -qF '[clang-diagnostic-error]' <<<"$unbuilt"; then
-      case "$file" in
-        */windows/*) echo "does not compile for this machine, so linted by the windows step: $file" ;;
-        */web/*) echo "does not compile for this machine, so linted by the web step: $file" ;;
-        *) fail "$file compiles in no build that is linted" ;;
-      esac
+      # A folder named for a platform (cmake/platforms.cmake) whose build has
+      # a step of its own here.
+      owner=""
+      for platform in $platforms; do
+        [[ $file == */"$platform"/* ]] && owner=$platform
+      done
+      [ -n "$owner" ] && declare -F "step_$owner" >/dev/null || fail "$file compiles in no build that is linted"
+      echo "does not compile for this machine, so linted by the $owner step: $file"
     else
       printf '%s\n' "$unbuilt" >&2
       fail "clang-tidy finds fault with $file"
