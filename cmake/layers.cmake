@@ -42,7 +42,7 @@ function(encounters_include_root target visibility path folder)
     file(CREATE_LINK ${folder} ${root}/${path} SYMBOLIC)
   endif()
   target_include_directories(${target} ${visibility} ${root})
-  set_target_properties(${target} PROPERTIES ENCOUNTERS_INCLUDE_ROOT ${root} ENCOUNTERS_FOLDER ${folder})
+  set_target_properties(${target} PROPERTIES ENCOUNTERS_INCLUDE_ROOT ${root})
   set_property(GLOBAL APPEND PROPERTY ENCOUNTERS_LIBRARIES ${target})
 endfunction()
 
