@@ -27,7 +27,7 @@ inline constexpr Lines<7> kCommonOrcBlock{"Level 2",
 
 // Normal Patrol #2 and Small Patrol #1 differ only in how many are met.
 inline constexpr BodyLines kOrcPatrolBody =
-    joined(kCommonOrcBlock, Lines<1>{"Common orcs on watch. Half carry bows; one runs to raise the alarm."});
+    joined(kCommonOrcBlock, Lines<1>{"Common orcs on watch, each with a short bow; one runs to raise the alarm."});
 
 // Chieftain and officers carry the same kind of gear.
 inline constexpr std::string_view kOrcLeaderGear =
