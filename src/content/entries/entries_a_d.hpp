@@ -289,7 +289,7 @@ inline constexpr EncounterEntry kEntriesAToD[] = {
                    "Their forefathers worked strong magic of stone and wood; little of it is",
                    "left, and what remains lies with a few old wise women and men.",
                    "They live in hidden villages deep in the forest and drive strangers out.",
-                   "Spears and blowpipes; darts carry a level 3 muscle poison: -30 for 1-10 rnds."}},
+                   "Spears and blowpipes; darts carry a level 3 muscle poison: -20 for 1-10 rnds."}},
     {.key = "Birds",
      .categoryText = "Animals, ",
      .countMin = 1,

@@ -358,7 +358,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
      .countMax = 4,
      .bodyLines = {"Traders with stalls, shops or pack beasts; the number is the traders met.",
                    "They sell food, cloth, pots and tools at normal prices.",
-                   "Saddlers and waterskin makers serve caravans; weapons cost 10% more.",
+                   "Others outfit travellers for the road, river or desert; weapons cost 10% more.",
                    "What the land grows is cheap: in Harad spices, dates and cotton; iron is dear.",
                    "Merchants hear all the gossip and sell news as readily as goods."}},
     {.key = "Merisc Tyke",
