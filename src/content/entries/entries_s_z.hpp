@@ -65,7 +65,7 @@ inline constexpr std::string_view kGazeAndDrain[] = {
     "Their eyes hold a cold light: all who meet their gaze resist a spell of the",
     "undead's level or stand mesmerized, unable to act or flee.",
     "A mesmerized victim stays so while the undead is near, or until he is hurt.",
-    "Their touch is deadly cold: each critical drains 1-10 CO.",
+    "Their touch is deadly cold: a critical drains 1 CO per 2 levels of the undead.",
     "A victim drained to 0 CO dies and rises as one of them after 3 nights.",
     "Lost points return at 1 a day of rest, or at once by healing magic.",
     "Only magic weapons harm them; sunlight and fire drive them back.",
@@ -78,9 +78,10 @@ inline constexpr std::string_view kLargeSpidersNote =
 // Traps and Traps in or outdoor open alike.
 inline constexpr std::string_view kTrapsPurpose = "These traps are make to drive away trespassers.";
 
-// Greater and Lesser Wights drain alike; only their strength differs.
+// Greater and Lesser Wights drain by one rule, scaled by their level as the
+// Barrow Wights' and Wraiths' drain is.
 inline constexpr std::string_view kWightDrain =
-    "Each critical drains 1-5 CO; only magic weapons harm them.";
+    "A critical drains 1 CO per 2 levels of the wight; only magic weapons harm them.";
 
 }  // namespace entries_s_z
 
