@@ -1,9 +1,8 @@
 // The house style of the entries' notes (CONTENT_STYLE.md), checked over every
 // line of every entry in the catalogue: the characters the screen may show, the
 // forms the guide rules out, and a note for every poison or disease an Attacks
-// line names. Lines handed down with the tables keep their
-// own form; the few of them that use a ruled-out form are listed below, each
-// with its reason.
+// line names. Lines handed down with the tables keep their own form; the few of
+// them that use a ruled-out form are listed below, each with its reason.
 
 #include <gtest/gtest.h>
 
