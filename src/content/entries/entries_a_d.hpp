@@ -452,7 +452,7 @@ inline constexpr EncounterEntry kEntriesAToD[] = {
      .countMin = 2,
      .countMax = 9,
      .bodyLines = {"Armed with swords, spears and short bows; most wear leather, the leader chain.",
-                   "Outlaws and deserters who rob on roads, in the wilds and in town back streets.",
+                   "Outlaws and deserters who rob on roads and in the wilds, and by night in towns.",
                    "They want money, horses and food, and take hostages for ransom."}},
     {.key = "Caja",
      .categoryText = "Animals, ",

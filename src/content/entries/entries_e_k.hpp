@@ -612,7 +612,7 @@ inline constexpr EncounterEntry kEntriesEToK[] = {
                    "DB is 45",
                    "Attacks are 110We/spells/-",
                    "Evil mage and priest of the Dark Lord; can summon a fell beast to carry him.",
-                   "A +20 black sword, a +15 DB ring, and a staff that triples his 40 Mana points."}},
+                   "A +20 black sword, a +15 DB ring and a staff that triples his 40 Mana points."}},
     {.key = "Hobbits",
      .categoryText = "Other Non Mannish Races, ",
      .countMin = 1,

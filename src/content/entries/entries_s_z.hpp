@@ -1036,7 +1036,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "They leave their tunnels at night, or when fighting or digging shakes the rock.",
                    "Each is up to 30 feet long, thick as a barrel, with 2 horns on its blunt head.",
                    "They have no eyes, but feel every step and heartbeat through the stone.",
-                   "They eat rock-moss, cave fish, bats, and men who stray into their tunnels."}},
+                   "They eat rock-moss, cave fish and bats, and men who stray into their tunnels."}},
     {.key = "Woses",
      .categoryText = "Non-Mannish Races, ",
      .countMin = 1,
