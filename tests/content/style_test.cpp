@@ -1,8 +1,8 @@
 // The house style of the entries' notes (CONTENT_STYLE.md), checked over every
-// line of every entry in the catalogue: the characters the screen may show, and
-// the forms the guide rules out. Lines handed down with the tables keep their
-// own form; the few of them that use a ruled-out form are listed below, each
-// with its reason.
+// line of every entry in the catalogue: the characters the screen may show, the
+// forms the guide rules out, and a note for every poison or disease an Attacks
+// line names. Lines handed down with the tables keep their own form; the few of
+// them that use a ruled-out form are listed below, each with its reason.
 
 #include <gtest/gtest.h>
 
@@ -235,6 +235,129 @@ TEST(ContentStyle, EveryExemptedLineIsInTheCatalogueAndNeedsItsExemption)
         EXPECT_FALSE(formsIn(given.line).empty())
             << given.key << ": \"" << given.line << "\" has no ruled-out form left (" << given.reason << ")";
     }
+}
+
+// An attack the Attacks line names as poison or disease is one the notes
+// describe: a poison with its level and kind, a disease by name or as a fever.
+// Otherwise the referee has an attack he cannot run.
+struct Harm {
+    const char* word;
+    std::regex described;
+};
+
+const std::vector<Harm>& attackHarms()
+{
+    static const std::vector<Harm> kHarms = {
+        {"poison",
+         std::regex(
+             R"(\blevel \d+ \w+ poison|\b\d+(st|nd|rd|th) level \w+ poison|\bpoison of the \w+'s level)",
+             std::regex::ECMAScript | std::regex::icase)},
+        {"disease", std::regex(R"(\bdisease\b|\bfever\b)", std::regex::ECMAScript | std::regex::icase)},
+    };
+    return kHarms;
+}
+
+bool isAttacksLine(std::string_view line)
+{
+    return line.starts_with("Attacks are ") || line.starts_with("Attacks is ") ||
+           line.starts_with("Attack is ");
+}
+
+// The harms an entry's Attacks line names that no other line of it describes.
+std::vector<std::string> undescribedHarms(const EncounterEntry& entry)
+{
+    std::vector<std::string> missing;
+    for (const std::string_view attacks : entry.bodyLines) {
+        if (!isAttacksLine(attacks)) {
+            continue;
+        }
+        for (const Harm& harm : attackHarms()) {
+            const std::regex named(std::string(R"(\b)") + harm.word, std::regex::icase);
+            if (!std::regex_search(attacks.begin(), attacks.end(), named)) {
+                continue;
+            }
+            const bool described =
+                std::any_of(entry.bodyLines.begin(), entry.bodyLines.end(), [&](std::string_view line) {
+                    return !isAttacksLine(line) &&
+                           std::regex_search(line.begin(), line.end(), harm.described);
+                });
+            if (!described) {
+                missing.emplace_back(harm.word);
+            }
+        }
+    }
+    return missing;
+}
+
+// Entries whose only note came down with the tables and names the harm without
+// a level; their Attacks line keeps the harm that note gives them.
+struct GivenHarm {
+    std::string_view key;
+    std::string_view reason;
+};
+
+const GivenHarm kGivenHarms[] = {
+    {"Izhta", "its one note came down with the tables: a highly poisonous snake, its venom without a level"},
+};
+
+bool isGivenHarm(std::string_view key)
+{
+    return std::any_of(std::begin(kGivenHarms), std::end(kGivenHarms),
+                       [&](const GivenHarm& given) { return given.key == key; });
+}
+
+TEST(ContentStyle, EveryPoisonOrDiseaseAnAttacksLineNamesIsDescribed)
+{
+    for (const auto group : kEntryCatalogue) {
+        for (const EncounterEntry& entry : group) {
+            const std::vector<std::string> missing = undescribedHarms(entry);
+            if (!missing.empty() && !isGivenHarm(entry.key)) {
+                ADD_FAILURE() << entry.key << ": its Attacks line names " << joinedNames(missing)
+                              << " that no note describes";
+            }
+        }
+    }
+}
+
+// Each exemption names an entry the catalogue still holds and still needs it.
+TEST(ContentStyle, EveryHarmExemptionIsStillNeeded)
+{
+    for (const GivenHarm& given : kGivenHarms) {
+        const EncounterEntry* entry = findEntry(given.key);
+        ASSERT_NE(entry, nullptr) << given.key << " is no longer in the catalogue";
+        EXPECT_FALSE(undescribedHarms(*entry).empty())
+            << given.key << " no longer needs its exemption (" << given.reason << ")";
+    }
+}
+
+TEST(ContentStyle, TheHarmCheckFindsAnAttackTheNotesLeaveOut)
+{
+    const EncounterEntry undescribed{
+        .key = "sample",
+        .bodyLines = {"Level 0", "Attacks are 15TSt/poison/-", "Will not normally attack unless provoked"}};
+    const EncounterEntry unnamedKind{
+        .key = "sample", .bodyLines = {"Attacks are 15TSt/poison/-", "Each sting is a level 2 poison."}};
+    const EncounterEntry described{
+        .key = "sample",
+        .bodyLines = {"Attacks are 20TSt/poison/-",
+                      "Each sting is a level 2 circulatory poison: -10 for 1 hour."}};
+    const EncounterEntry givenForm{
+        .key = "sample", .bodyLines = {"Attacks is 60LBi/poison/-", "Rare kin. 6th level muscle poison."}};
+    const EncounterEntry fever{
+        .key = "sample", .bodyLines = {"Attacks are 10TBi/disease/-", "Nocturnal. Carry Weeping Fever."}};
+    const EncounterEntry noFever{.key = "sample", .bodyLines = {"Attacks are 10TBi/disease/-", "Nocturnal."}};
+    const EncounterEntry both{.key = "sample",
+                              .bodyLines = {"Attacks are 5TBi/poison/disease", "Poisonous."}};
+    const EncounterEntry plain{.key = "sample", .bodyLines = {"Attacks are 5TSt/-/-", "Poisonous to eat."}};
+
+    EXPECT_EQ(undescribedHarms(undescribed), std::vector<std::string>{"poison"});
+    EXPECT_EQ(undescribedHarms(unnamedKind), std::vector<std::string>{"poison"});
+    EXPECT_TRUE(undescribedHarms(described).empty());
+    EXPECT_TRUE(undescribedHarms(givenForm).empty());
+    EXPECT_TRUE(undescribedHarms(fever).empty());
+    EXPECT_EQ(undescribedHarms(noFever), std::vector<std::string>{"disease"});
+    EXPECT_EQ(undescribedHarms(both), (std::vector<std::string>{"poison", "disease"}));
+    EXPECT_TRUE(undescribedHarms(plain).empty());
 }
 
 // The checks themselves: each refuses what the guide rules out and lets its

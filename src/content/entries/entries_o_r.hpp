@@ -27,7 +27,7 @@ inline constexpr Lines<7> kCommonOrcBlock{"Level 2",
 
 // Normal Patrol #2 and Small Patrol #1 differ only in how many are met.
 inline constexpr BodyLines kOrcPatrolBody =
-    joined(kCommonOrcBlock, Lines<1>{"Common orcs on watch. Half carry bows; one runs to raise the alarm."});
+    joined(kCommonOrcBlock, Lines<1>{"Common orcs on watch, each with a short bow; one runs to raise the alarm."});
 
 // Chieftain and officers carry the same kind of gear.
 inline constexpr std::string_view kOrcLeaderGear =
@@ -279,7 +279,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
                    "Takes fish, ducks and anything small that swims or wades in the shallows.",
                    "Goes for a wader or swimmer only in low water, when smaller prey is scarce.",
                    "Its teeth point backwards: once a bite hits, the pike holds on.",
-                   "While it holds on, the victim takes a 30MBi attack each rnd without a roll",
+                   "While it holds on, it bites again each rnd at 30MBi, ignoring the victim's DB,",
                    "and the pike tries to drag him under; a victim held under may drown.",
                    "It lets go only when killed or stunned, or when the victim is out of the water.",
                    "Tearing free costs the victim a further 2-10 hits."}},
@@ -340,7 +340,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .countMax = 19,
      .bodyLines = {"Level 1", "Size is small,", "Speed is MD/FA,", "Hits are 15", "AT is No/1", "DB is 30",
                    "Attacks are 30SBi/-/-",
-                   "Bites may carry disease; they swarm the weakest and flee from fire."}},
+                   "A bite may carry rat fever, a level 2 disease: -20 to all actions, 1-10 days."}},
     {.key = "Ravens",
      .categoryText = "Animals, ",
      .countMin = 1,

@@ -65,7 +65,7 @@ inline constexpr std::string_view kGazeAndDrain[] = {
     "Their eyes hold a cold light: all who meet their gaze resist a spell of the",
     "undead's level or stand mesmerized, unable to act or flee.",
     "A mesmerized victim stays so while the undead is near, or until he is hurt.",
-    "Their touch is deadly cold: each critical drains 1-10 CO.",
+    "Their touch is deadly cold: a critical drains 1 CO per 2 levels of the undead.",
     "A victim drained to 0 CO dies and rises as one of them after 3 nights.",
     "Lost points return at 1 a day of rest, or at once by healing magic.",
     "Only magic weapons harm them; sunlight and fire drive them back.",
@@ -78,9 +78,10 @@ inline constexpr std::string_view kLargeSpidersNote =
 // Traps and Traps in or outdoor open alike.
 inline constexpr std::string_view kTrapsPurpose = "These traps are make to drive away trespassers.";
 
-// Greater and Lesser Wights drain alike; only their strength differs.
+// Greater and Lesser Wights drain by one rule, scaled by their level as the
+// Barrow Wights' and Wraiths' drain is.
 inline constexpr std::string_view kWightDrain =
-    "Each critical drains 1-5 CO; only magic weapons harm them.";
+    "A critical drains 1 CO per 2 levels of the wight; only magic weapons harm them.";
 
 }  // namespace entries_s_z
 
@@ -201,7 +202,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "AT is No/1",
                    "DB is 5",
                    "Attacks are melee 15da and missle 10da",
-                   "Servants of the tower; they flee or raise the alarm rather than fight."}},
+                   "A servant of the tower; he flees or raises the alarm rather than fighting."}},
     {.key = "Sharks",
      .categoryText = "Unusual, ",
      .countMin = 1,
@@ -306,7 +307,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "AT is No/1 - SL/3",
                    "DB is 30-50",
                    "Attacks are 40-70SBi/40-60MGr/-",
-                   "Big snakes that bite and crush; no poison, but quick to strike if trodden on."}},
+                   "Mid-sized snakes that bite and crush; no poison, but they strike if trodden on."}},
     {.key = "Poisonous Snakes",
      .categoryText = "Animals, ",
      .countMin = 1,
@@ -367,7 +368,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "AT is No/1",
                    "DB is 30",
                    "Attacks are 15TBi/poison/-",
-                   "Swarming black spiders; each bite is a level 1 nerve poison: -5 per failure."}},
+                   "Bites are a level 1 nerve poison; each failure: -5 to all actions for 1 hour."}},
     {.key = "Giant Spiders",
      .categoryText = "Animals, ",
      .countMin = 1,
@@ -596,7 +597,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
      .categoryText = "Other Men, ",
      .countMin = 1,
      .countMax = 3,
-     .bodyLines = {"Merchants on the roads of Dunland and the Gap, with wagons, servants, guards.",
+     .bodyLines = {"Merchants on roads, passes and forest tracks, with wagons, servants and guards.",
                    "They carry cloth, wine, salt and metalwork, and buy furs and horses.",
                    "Their guards (level 2-4) keep riders off the wagons and fight for the goods."}},
     {.key = "Cave Trolls",
@@ -743,7 +744,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "Men wear long felt coats, wide trousers, boots and pointed fur-lined caps;",
                    "warriors add scale or mail and carry axes, bows and curved swords.",
                    "Women wear long veils of red or black and many silver ornaments.",
-                   "Born horsemen, they ride small tough horses and fight best mounted,",
+                   "Raised in the saddle, they ride small tough horses and fight best mounted,",
                    "with bow and lance.",
                    "Clans are led by chieftains; blood feuds between clans are common and long.",
                    "A guest is sacred for 3 days; after that he is a stranger again.",
@@ -878,7 +879,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "slick-skinned, with a broad flat head and long whiskers.",
                    "It lurks in deep holes under the banks in daylight and feeds after dark.",
                    "Eats fish, frogs and ducks; it may seize a swimmer's leg and pull him under.",
-                   "Its flesh is fatty but good; a single fish feeds a village for a day."}},
+                   "Its flesh is fatty but good; smoked, one fish keeps a household for weeks."}},
     {.key = "Large Wels",
      .categoryText = "Animal, ",
      .countMin = 1,
@@ -960,7 +961,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "AT is No/1",
                    "DB is 50",
                    "Attacks are 35SCl/30SBi/-",
-                   "Shy and seldom seen; 2 or more are a mother and her kittens, who fight hard."}},
+                   "Shy, seldom seen; 2 or more are a mother and her grown young, who fight hard."}},
     {.key = "Wolves #1",
      .categoryText = "Animals, ",
      .countMin = 5,
@@ -1031,11 +1032,11 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "AT is SL/12",
                    "DB is 30",
                    "Attacks are 90HGr/110HHo/-",
-                   "It grapples with its coils first, then gores the held victim at +20.",
-                   "It leaves its tunnels at night, or when fighting or digging shakes the rock.",
-                   "Up to 30 feet long and as thick as a barrel, with 2 horns on its blunt head.",
-                   "It has no eyes, but feels every step and heartbeat through the stone.",
-                   "Eats rock-moss, cave fish, bats and whatever falls into its tunnels, men too."}},
+                   "They grapple with their coils first, then gore the held victim at +20.",
+                   "They leave their tunnels at night, or when fighting or digging shakes the rock.",
+                   "Each is up to 30 feet long, thick as a barrel, with 2 horns on its blunt head.",
+                   "They have no eyes, but feel every step and heartbeat through the stone.",
+                   "They eat rock-moss, cave fish and bats, and men who stray into their tunnels."}},
     {.key = "Woses",
      .categoryText = "Non-Mannish Races, ",
      .countMin = 1,
