@@ -1,16 +1,22 @@
-// encounters.html in headless Chromium: each screen compared cell by cell,
-// text and colour, with the screen the program's own code draws for the same
-// seed and keys; keys, taps, the tone, fitting the window, and what the page
-// loads and keeps.
+// encounters.html in one browser engine (ENCOUNTERS_ENGINE: chromium,
+// firefox or webkit; the same cases in each): each screen compared cell by
+// cell, text and colour, with the screen the program's own code draws for the
+// same seed and keys; keys, clicks, taps and swipes, the buttons for fingers,
+// focus, the tone, the screen reader's text, the easier colours, fitting the
+// window, and what the page loads and keeps.
 "use strict";
 
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const { after, before, describe, test } = require("node:test");
+const { CANNOT } = require("./engines.cjs");
 const web = require("./support.cjs");
 
 let browser;
 let served;
+
+// A skip note where the engine cannot do what a case needs, else false.
+const needs = (ability) => (["chromium"].includes(web.ENGINE) || ability === "nothing" ? false : CANNOT[ability][web.ENGINE]);
 
 before(async () => {
   browser = await web.launch();
@@ -23,17 +29,27 @@ after(async () => {
 
 // What the page loaded, kept and reported: only itself, nothing stored, no
 // breach of its security policy, no error.
-async function expectQuietPage(opened, url) {
-  assert.deepEqual(opened.requests, [url], "the page loads nothing but itself");
-  assert.deepEqual(await opened.context.cookies(), [], "no cookie");
-  const kept = await opened.page.evaluate(async () => ({
+async function expectQuietPage(tab) {
+  assert.deepEqual(await tab.requests(), [tab.url], "the page loads nothing but itself");
+  assert.deepEqual(await tab.cookies(), [], "no cookie");
+  const kept = await tab.evaluate(async () => ({
     local: localStorage.length,
     session: sessionStorage.length,
     databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
     violations: window.pageWatch.violations,
   }));
   assert.deepEqual(kept, { local: 0, session: 0, databases: 0, violations: [] });
-  assert.deepEqual(opened.errors, [], "no error or warning in the page");
+  assert.deepEqual(await tab.errors(), [], "no error or warning in the page");
+}
+
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// Whether an element of the page is shown.
+function isVisible(page, selector) {
+  return page.evaluate((selector) => {
+    const element = document.querySelector(selector);
+    return element !== null && !element.closest("[hidden]") && element.getClientRects().length > 0;
+  }, selector);
 }
 
 // Types each key and checks the screen after it; gives the page's audio
@@ -66,21 +82,21 @@ for (const [where, url] of [
 ]) {
   describe("a whole session, " + where, () => {
     test("screen for screen as the program draws it, the tone, the end", async () => {
-      const opened = await web.openPage(browser, url());
-      const { page } = opened;
-      const expected = await playSession(page, SESSION, (step) => page.keyboard.press(step.press));
+      const page = await web.openPage(browser, url());
+      const expected = await playSession(page, SESSION, (step) => page.press(step.press));
       assert.equal(expected.screens.at(-1).kind, "end", "the session ends on the exit screen");
       assert.ok(expected.tones.length >= 1, "the session has a tone to listen for");
 
       // The tone: one square wave of 420 Hz for 190 ms for each tone the
-      // program sounds, the audio started by the first key press.
+      // program sounds, its audio context running as it starts (made or
+      // resumed by the first key press, within its handler).
       const audio = await page.evaluate(() => window.pageWatch.audio);
       const starts = audio.filter((call) => call.call === "start");
       const stops = audio.filter((call) => call.call === "stop");
       assert.equal(starts.length, expected.tones.length, "one oscillator started for each tone");
       assert.equal(stops.length, expected.tones.length);
       for (let i = 0; i < starts.length; i++) {
-        assert.equal(starts[i].type, "square");
+        assert.deepEqual([starts[i].hertz, starts[i].type, starts[i].state], [420, "square", "running"], "tone " + (i + 1));
         assert.ok(Math.abs(stops[i].when - starts[i].when - 0.19) < 1e-6, "it stops 190 ms after it starts");
       }
       const frequencies = audio.filter((call) => call.call === "frequency");
@@ -97,26 +113,25 @@ for (const [where, url] of [
 
       // After the exit screen: the screen stays, the page says how to start
       // again, and keys do nothing.
-      assert.equal(await page.isVisible("#ended"), true);
-      assert.match(await page.textContent("#ended"), /Reload the page to start it again/);
-      await page.keyboard.press("c");
-      await page.waitForTimeout(100);
+      assert.equal(await isVisible(page, "#ended"), true);
+      assert.match(await page.evaluate(() => document.getElementById("ended").textContent), /Reload the page to start it again/);
+      await page.press("c");
+      await sleep(100);
       await web.expectScreen(page, expected.screens.at(-1), "a key after the end");
-      await expectQuietPage(opened, url());
-      await opened.context.close();
+      await expectQuietPage(page);
+      await page.close();
     });
   });
 }
 
 describe("the program waits out the tone", () => {
   test("a key typed during the tone is taken once the 190 ms are over", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl());
     // c, b sound the tone with this seed (see the session above); l at once.
-    await page.keyboard.press("c");
-    await page.keyboard.press("b");
-    await page.waitForFunction(() => window.pageWatch.audio.some((call) => call.call === "start"));
-    await page.keyboard.press("l");
+    await page.press("c");
+    await page.press("b");
+    await page.waitFor(() => window.pageWatch.audio.some((call) => call.call === "start"));
+    await page.press("l");
     const expected = web.expectedSession(["c", "b", "l"]);
     assert.equal(expected.tones[0].afterKeys, 2, "the tone comes with b");
     await web.expectScreen(page, expected.screens[3], "l during the tone");
@@ -126,37 +141,37 @@ describe("the program waits out the tone", () => {
       writtenAt: window.encounters.timings.lastFrameWritten,
     }));
     assert.ok(writtenAt - startedAt >= 185, "l's screen came " + (writtenAt - startedAt) + " ms after the tone began");
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("waiting for a key", () => {
-  test("the page does next to nothing while the program waits", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
-    await page.keyboard.press("c");
-    await page.waitForTimeout(300);
-    const cdp = await opened.context.newCDPSession(page);
+  test("the page does next to nothing while the program waits", { skip: needs("devtools") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    await page.press("c");
+    // The terminal's rows for screen readers follow the screen at most once a
+    // second: that last update is part of the key's work.
+    await sleep(1200);
+    const cdp = await page.devtools();
     await cdp.send("Performance.enable");
     const busy = async () => {
       const { metrics } = await cdp.send("Performance.getMetrics");
       return Object.fromEntries(metrics.map((metric) => [metric.name, metric.value]));
     };
     const before = await busy();
-    await page.waitForTimeout(2000);
+    await sleep(2000);
     const afterWait = await busy();
     // Seconds of main-thread work, and layouts, in two seconds of waiting.
     const work = afterWait.TaskDuration - before.TaskDuration;
     assert.ok(work < 0.05, "the page worked " + (work * 1000).toFixed(1) + " ms of the 2000 ms it waited");
     assert.equal(afterWait.LayoutCount, before.LayoutCount, "nothing was laid out while waiting");
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("keys beyond ASCII and arrows are one key each", () => {
   test("none of their bytes acts as a key of its own", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl());
     // Alt with a letter sends ESC and the letter, an arrow ESC [ and a letter,
     // é two bytes: typed as more than one key, c or b would act.
     const steps = [
@@ -174,19 +189,18 @@ describe("keys beyond ASCII and arrows are one key each", () => {
       { name: "a", key: "a", press: "a" },
     ];
     const expected = await playSession(page, steps, (step) =>
-      step.text ? page.keyboard.insertText(step.text) : page.keyboard.press(step.press),
+      step.text ? page.type(step.text) : page.press(step.press),
     );
     // The keys that type none left the menus as they were.
     assert.deepEqual(expected.screens[4].rows, expected.screens[0].rows);
     assert.deepEqual(expected.screens[9].rows, expected.screens[6].rows);
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("a paste longer than the bytes the program holds at once", () => {
   test("is read on in parts, and a key split across two parts is still one key", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl());
     // The program takes 256 bytes, then what is left of the press after the
     // bytes it kept. Alt+c (ESC c) straddles the first boundary: taken as a
     // lone Esc and a c, the c would open Mirkwood and the last c would pick a
@@ -195,17 +209,16 @@ describe("a paste longer than the bytes the program holds at once", () => {
     const pasted = filler(255) + "\u001bc" + filler(253) + "é" + filler(10) + "c";
     const keys = [...filler(255), null, ...filler(253), "é", ...filler(10), "c"];
     const expected = web.expectedSession(keys);
-    await page.keyboard.insertText(pasted);
+    await page.paste(pasted);
     await web.expectScreen(page, expected.screens.at(-1), "after the paste");
     assert.match(expected.screens.at(-1).rows[1], /^Mirkwood!/, "only the last key, c, opened a region");
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("a session played by taps alone on a phone held upright", () => {
-  test("a region, a sub-area, l and 0, each tapped on the screen", async () => {
-    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
-    const { page } = opened;
+  test("a region, a sub-area, l and 0, each tapped on the screen", { skip: needs("touch") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
 
     // The grid keeps a legible size and scrolls sideways; the page says so.
     const layout = await page.evaluate(() => {
@@ -215,13 +228,13 @@ describe("a session played by taps alone on a phone held upright", () => {
     });
     assert.ok(layout.column >= 5.9 && layout.column <= 7.5, "a column is " + layout.column + " pixels");
     assert.equal(layout.scrolls, true);
-    assert.equal(await page.isVisible("#turn"), true);
+    assert.equal(await isVisible(page, "#turn"), true);
 
     // A tap on the text of a choice, anywhere along it.
     const tapOn = async (text, offset) => {
       const at = await web.findOnScreen(page, text);
       const point = await web.cellCentre(page, at.column + offset, at.row);
-      await page.touchscreen.tap(point.x, point.y);
+      await page.tap(point.x, point.y);
     };
     const steps = [
       { name: "tap Mirkwood", key: "c", tap: ["c » Mirkwood", 6] },
@@ -236,22 +249,21 @@ describe("a session played by taps alone on a phone held upright", () => {
     assert.ok((await page.evaluate(() => window.pageWatch.audio)).some((call) => call.call === "start"), "the tone sounded");
 
     // Turned on its side, the phone shows the grid whole, and the note goes.
-    await page.setViewportSize({ width: 844, height: 390 });
-    await page.waitForTimeout(100);
+    await page.resize(844, 390);
+    await sleep(100);
     const turned = await page.evaluate(() => {
       const screen = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
       return { left: screen.left, right: screen.right, bottom: screen.bottom, column: screen.width / 80 };
     });
     assert.ok(turned.left >= 0 && turned.right <= 844 && turned.bottom <= 390, JSON.stringify(turned));
     assert.ok(turned.column >= 6, "a column is " + turned.column + " pixels");
-    assert.equal(await page.isVisible("#turn"), false);
+    assert.equal(await isVisible(page, "#turn"), false);
     await web.expectScreen(page, expected.screens.at(-1), "turned on its side");
-    await opened.context.close();
+    await page.close();
   });
 
-  test("a tap beside the choices types nothing and focuses the terminal", async () => {
-    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
-    const { page } = opened;
+  test("a tap beside the choices types nothing and focuses the terminal", { skip: needs("touch") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
     const expected = web.expectedSession([]);
     await page.evaluate(() => document.activeElement.blur());
     // On the title row, in the gap of the command bar, and past a choice's label.
@@ -261,18 +273,18 @@ describe("a session played by taps alone on a phone held upright", () => {
       [30, 6],
     ]) {
       const point = await web.cellCentre(page, column, row);
-      await page.touchscreen.tap(point.x, point.y);
+      await page.tap(point.x, point.y);
     }
-    await page.waitForTimeout(100);
+    await sleep(100);
     await web.expectScreen(page, expected.screens[0], "after taps beside the choices");
     assert.equal(await page.evaluate(() => document.activeElement.className), "xterm-helper-textarea");
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("choices on a row", () => {
   test("each key, from its key to the end of its label", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
+    const page = await web.openPage(browser, web.fileUrl());
     const cases = [
       ["c » Mirkwood", [{ key: "c", start: 0, end: 12 }]],
       [
@@ -297,16 +309,15 @@ describe("choices on a row", () => {
     ];
     for (const [text, choices] of cases) {
       const padded = text.padEnd(80, " ");
-      assert.deepEqual(await opened.page.evaluate((row) => window.encounters.choicesOn(row), padded), choices, text);
+      assert.deepEqual(await page.evaluate((row) => window.encounters.choicesOn(row), padded), choices, text);
     }
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("the grid fits the window", () => {
   test("the font scales with the window and the whole grid shows", async () => {
-    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 1280, height: 800 } });
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 1280, height: 800 } });
     const measure = () =>
       page.evaluate(() => {
         const screen = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
@@ -315,24 +326,24 @@ describe("the grid fits the window", () => {
     const large = await measure();
     assert.ok(large.right <= large.width && large.bottom <= large.height, JSON.stringify(large));
     assert.ok(large.column >= 12, "a column is " + large.column + " pixels");
-    assert.equal(await page.isVisible("#turn"), false);
+    assert.equal(await isVisible(page, "#turn"), false);
 
-    await page.setViewportSize({ width: 640, height: 400 });
-    await page.waitForTimeout(100);
+    await page.resize(640, 400);
+    await sleep(100);
     const small = await measure();
     assert.ok(small.right <= 640 && small.bottom <= 400, JSON.stringify(small));
     assert.ok(small.column < large.column && small.column >= 6, "a column is " + small.column + " pixels");
-    assert.equal(await page.isVisible("#turn"), false);
+    assert.equal(await isVisible(page, "#turn"), false);
     const expected = web.expectedSession([]);
     await web.expectScreen(page, expected.screens[0], "after the resize");
     // The keyboard is on the terminal from the start.
     assert.equal(await page.evaluate(() => document.activeElement.className), "xterm-helper-textarea");
-    await opened.context.close();
+    await page.close();
   });
 
   test("the terminal's sixteen colours are the PC's", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const theme = await opened.page.evaluate(() => window.encounters.terminal.options.theme);
+    const page = await web.openPage(browser, web.fileUrl());
+    const theme = await page.evaluate(() => window.encounters.terminal.options.theme);
     const ansiOrder = [
       ["black", "#000000"],
       ["red", "#AA0000"],
@@ -355,7 +366,7 @@ describe("the grid fits the window", () => {
       assert.equal(theme[name].toUpperCase(), colour, name);
     }
     // As drawn: the command bar's yellow on blue, the menu's title.
-    const drawn = await opened.page.evaluate(() => {
+    const drawn = await page.evaluate(() => {
       const rows = window.encounters.terminal.element.querySelectorAll(".xterm-rows > div");
       const first = rows[0].querySelector("span");
       return { colour: getComputedStyle(first).color, background: getComputedStyle(first).backgroundColor };
@@ -367,11 +378,11 @@ describe("the grid fits the window", () => {
     const ofPc = (pc) => pcColours[pc < 8 ? pcToAnsi[pc] : pcToAnsi[pc - 8] + 8];
     assert.equal(drawn.colour, toRgb(ofPc(parseInt(expected.foreground[0][0], 16))));
     assert.equal(drawn.background, toRgb(ofPc(parseInt(expected.background[0][0], 16))));
-    await opened.context.close();
+    await page.close();
   });
 });
 
-describe("one file", () => {
+describe("one file", { skip: web.ENGINE !== "chromium" && "the file is the same for every engine: checked with Chromium" }, () => {
   const page = fs.readFileSync(web.PAGE, "utf8");
 
   test("at most 1 MB, with nothing to load from elsewhere", () => {
@@ -390,12 +401,11 @@ describe("one file", () => {
 
 describe("a click with the mouse", () => {
   test("on a choice types its key, as a tap does", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl());
     const clickOn = async (text, offset) => {
       const at = await web.findOnScreen(page, text);
       const point = await web.cellCentre(page, at.column + offset, at.row);
-      await page.mouse.click(point.x, point.y);
+      await page.click(point.x, point.y);
     };
     const steps = [
       { name: "click Rohan", key: "j", click: ["j » Rohan;", 8] },
@@ -404,6 +414,6 @@ describe("a click with the mouse", () => {
     const expected = await playSession(page, steps, (step) => clickOn(...step.click));
     assert.equal(expected.screens.at(-1).kind, "end");
     assert.equal(await page.evaluate(() => String(getSelection())), "", "the click selected nothing");
-    await opened.context.close();
+    await page.close();
   });
 });
