@@ -135,6 +135,11 @@
   // ---- Sound ----
 
   let audio = null;
+  let audioStarting = null; // the first start of the context and when it was asked for
+  // A context made just now runs a moment later (Firefox opens its sound
+  // device first): a tone in that time waits for it, until this long after it
+  // was made at most.
+  const AUDIO_START_MILLISECONDS = 1000;
 
   // Browsers let a page make sound only from within a user gesture: the
   // context is made, or resumed when the browser has stopped it, in the
@@ -150,6 +155,10 @@
       } catch (error) {
         return; // no sound on this device: the tone stays a wait
       }
+      if (audio.state !== "running") {
+        audioStarting = { started: audio.resume().catch(() => {}), at: performance.now() };
+        return;
+      }
     }
     if (audio.state !== "running" && audio.state !== "closed") {
       audio.resume().catch(() => {});
@@ -164,7 +173,15 @@
   }
 
   // A square wave, as a PC speaker makes; the program goes on once it is over.
-  function playTone(hertz, milliseconds) {
+  // Where there is no sound at all, the wait alone stands for it.
+  async function playTone(hertz, milliseconds) {
+    if (audioStarting !== null) {
+      const left = audioStarting.at + AUDIO_START_MILLISECONDS - performance.now();
+      if (audio.state !== "running" && left > 0) {
+        await Promise.race([audioStarting.started, sleep(left)]);
+      }
+      audioStarting = null;
+    }
     if (audio !== null && audio.state !== "closed") {
       const start = audio.currentTime;
       const end = start + milliseconds / 1000;

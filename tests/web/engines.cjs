@@ -8,8 +8,8 @@
 //             system's WebKitWebDriver, spoken to in WebDriver classic.
 //
 // launch(engine, watch) gives a browser with open(url, options), which gives
-// a tab: evaluate(fn, arg), waitFor(fn, arg), press(key), type(text),
-// paste(text), click(x, y), resize(width, height), requests(), cookies(),
+// a tab: evaluate(fn, arg), waitFor(fn, arg), press(key), type(text) (a
+// character as its key, more as a paste), click(x, y), resize(width, height), requests(), cookies(),
 // close(); on Chromium also tap, swipe and the accessibility tree. What an
 // engine cannot do is said in `can`, and the tests skip it there with the
 // reason given here.
@@ -69,12 +69,54 @@ function splitKey(key) {
   return { modifiers: parts.slice(0, -1), key: parts.at(-1) };
 }
 
-// A paste as the clipboard would deliver it, into the terminal's input.
+// A paste of text into the terminal, as the clipboard delivers it.
 function pasteInPage(text) {
   const data = new DataTransfer();
   data.setData("text/plain", text);
-  const target = document.activeElement || document.body;
-  target.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true }));
+  const event = new ClipboardEvent("paste", { clipboardData: data, bubbles: true, cancelable: true });
+  document.activeElement.dispatchEvent(event);
+}
+
+// Firefox gives a paste made by a script no data: the text goes in through
+// the terminal's own handling of a paste.
+function pasteThroughTerminal(text) {
+  window.encounters.terminal.paste(text);
+}
+
+const oneCharacter = (text) => [...text].length === 1;
+
+// Firefox and WebKitGTK run an audio context only with a place to play it: a
+// sound server of the tests' own with a sink that plays to nothing, in a
+// folder of its own. Resolves to the environment that leads a browser to it.
+async function startSoundServer() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "encounters-sound-"));
+  const socket = path.join(folder, "native");
+  const server = spawn(
+    onPath(["pulseaudio"]),
+    [
+      "--daemonize=no",
+      "--exit-idle-time=-1",
+      "--use-pid-file=no",
+      "--disable-shm",
+      "-n",
+      "--load=module-null-sink",
+      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket,
+    ],
+    { stdio: "ignore", env: { ...process.env, HOME: folder, XDG_RUNTIME_DIR: folder, XDG_CONFIG_HOME: folder } },
+  );
+  for (let tries = 0; !fs.existsSync(socket); tries++) {
+    if (tries > 200 || server.exitCode !== null) {
+      throw new Error("the sound server did not start");
+    }
+    await sleep(25);
+  }
+  return {
+    env: { PULSE_SERVER: "unix:" + socket },
+    stop() {
+      server.kill();
+      fs.rmSync(folder, { recursive: true, force: true });
+    },
+  };
 }
 
 // ---- Chromium ----
@@ -125,8 +167,7 @@ async function launchChromium(watch) {
         evaluate: (fn, arg) => page.evaluate(fn, arg),
         waitFor: (fn, arg, timeout = 10000) => page.waitForFunction(fn, arg, { timeout }),
         press: (key) => page.keyboard.press(key),
-        type: (text) => page.keyboard.insertText(text),
-        paste: (text) => page.evaluate(pasteInPage, text),
+        type: (text) => (oneCharacter(text) ? page.keyboard.insertText(text) : page.evaluate(pasteInPage, text)),
         click: (x, y) => page.mouse.click(x, y),
         resize: (width, height) => page.setViewportSize({ width, height }),
         reload: () => page.reload(),
@@ -162,7 +203,9 @@ async function launchChromium(watch) {
 async function launchFirefox(watch) {
   const puppeteer = require("puppeteer-core");
   const executablePath = process.env.ENCOUNTERS_FIREFOX || onPath(["firefox-esr", "firefox"]);
+  const sound = await startSoundServer();
   const browser = await puppeteer.launch({
+    env: { ...process.env, ...sound.env },
     browser: "firefox",
     protocol: "webDriverBiDi",
     executablePath,
@@ -205,8 +248,7 @@ async function launchFirefox(watch) {
             await page.keyboard.up(modifier);
           }
         },
-        type: (text) => page.keyboard.type(text),
-        paste: (text) => page.evaluate(pasteInPage, text),
+        type: (text) => (oneCharacter(text) ? page.keyboard.type(text) : page.evaluate(pasteThroughTerminal, text)),
         click: (x, y) => page.mouse.click(x, y),
         resize: (width, height) => page.setViewport({ width, height }),
         reload: () => page.reload(),
@@ -216,7 +258,10 @@ async function launchFirefox(watch) {
         close: () => context.close(),
       };
     },
-    close: () => browser.close(),
+    async close() {
+      await browser.close();
+      sound.stop();
+    },
   };
 }
 
@@ -294,10 +339,11 @@ function miniBrowser() {
 
 async function launchWebKit(watch) {
   const xvfb = await startXvfb();
+  const sound = await startSoundServer();
   const port = await freePort();
   const driver = spawn(onPath(["WebKitWebDriver"]), ["--port=" + port], {
     stdio: "ignore",
-    env: { ...process.env, DISPLAY: xvfb.display },
+    env: { ...process.env, ...sound.env, DISPLAY: xvfb.display },
   });
   const base = "http://127.0.0.1:" + port;
   async function call(method, where, body) {
@@ -324,10 +370,12 @@ async function launchWebKit(watch) {
     }
   }
   const copies = fs.mkdtempSync(path.join(os.tmpdir(), "encounters-webkit-"));
+  let current = null; // the session open, as its path
   let version = "";
   const stop = () => {
     driver.kill();
     xvfb.process.kill();
+    sound.stop();
     fs.rmSync(copies, { recursive: true, force: true });
   };
   return {
@@ -338,11 +386,18 @@ async function launchWebKit(watch) {
     can: { initScripts: false, touch: false, devtools: false },
     async open(url, options = {}) {
       const viewport = options.viewport || { width: 1280, height: 800 };
+      // The driver runs one session at a time: one a failed test left open
+      // goes first.
+      if (current !== null) {
+        await call("DELETE", current).catch(() => {});
+        current = null;
+      }
       const session = await call("POST", "/session", {
         capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] } } },
       });
       version = session.capabilities.browserVersion;
       const at = "/session/" + session.sessionId;
+      current = at;
       // The watched copy of the page in place of the page.
       let opened = url;
       if (url.startsWith("file:")) {
@@ -387,8 +442,7 @@ async function launchWebKit(watch) {
           const up = [key, ...modifiers.reverse()].map((k) => ({ type: "keyUp", value: value(k) }));
           await actions([{ type: "key", id: "keyboard", actions: [...down, ...up] }]);
         },
-        type: (text) => tab.press(text),
-        paste: (text) => evaluate(pasteInPage, text),
+        type: (text) => (oneCharacter(text) ? tab.press(text) : evaluate(pasteInPage, text)),
         click: (x, y) =>
           actions([
             {
@@ -413,7 +467,12 @@ async function launchWebKit(watch) {
           ]),
         errors: () => evaluate(() => window.pageWatch.errors),
         cookies: () => call("GET", at + "/cookie"),
-        close: () => call("DELETE", at),
+        async close() {
+          if (current === at) {
+            current = null;
+            await call("DELETE", at);
+          }
+        },
       };
       return tab;
     },

@@ -64,7 +64,15 @@ function pageWatch(fixed) {
     return;
   }
   const frequencies = new WeakMap(); // each oscillator's frequency: the last value set
-  const context = AudioContext.prototype;
+  const RealContext = window.AudioContext;
+  window.AudioContext = class extends RealContext {
+    constructor(...options) {
+      super(...options);
+      watch.contexts.push(this);
+      watch.audio.push({ call: "new", state: this.state });
+    }
+  };
+  const context = RealContext.prototype;
   const realCreate = context.createOscillator;
   context.createOscillator = function () {
     const oscillator = realCreate.call(this);
