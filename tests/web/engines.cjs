@@ -180,6 +180,11 @@ async function launchChromium(watch) {
           await touch("touchStart", [{ x, y }]);
           await touch("touchEnd", []);
         },
+        async hold(at, milliseconds) {
+          await touch("touchStart", [at]);
+          await sleep(milliseconds);
+          await touch("touchEnd", []);
+        },
         async swipe(from, to, steps = 10) {
           await touch("touchStart", [from]);
           for (let step = 1; step <= steps; step++) {

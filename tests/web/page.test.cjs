@@ -428,3 +428,334 @@ describe("a click with the mouse", () => {
     await page.close();
   });
 });
+
+// ---- Touch: taps, swipes and the buttons for fingers ----
+
+const PHONE = { viewport: { width: 390, height: 844 }, touch: true };
+
+// The buttons below the grid: label, key-free box, shown or not.
+function keyButtons(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("keys");
+    const grid = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
+    return {
+      shown: !box.hidden && box.getClientRects().length > 0,
+      gridBottom: grid.bottom,
+      buttons: [...box.querySelectorAll("button")].map((button) => {
+        const rect = button.getBoundingClientRect();
+        return { label: button.textContent, x: rect.x, y: rect.y, width: rect.width, height: rect.height };
+      }),
+    };
+  });
+}
+
+// The labels of the choices a screen shows, as the page finds them.
+function choiceLabels(page, screen) {
+  return page.evaluate((rows) => {
+    const labels = [];
+    for (const row of rows) {
+      const cells = Array.from(row);
+      for (const choice of window.encounters.choicesOn(cells)) {
+        labels.push(cells.slice(choice.start, choice.end).join(""));
+      }
+    }
+    return labels;
+  }, screen.rows);
+}
+
+describe("touches on a phone held upright", () => {
+  test("a swipe scrolls and chooses nothing, wherever it starts; a long press is no tap", { skip: needs("touch") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl(), PHONE);
+    const expected = web.expectedSession([]);
+    const scrolled = () => page.evaluate(() => document.getElementById("frame").scrollLeft);
+    assert.equal(await scrolled(), 0);
+    // Sideways along line a, starting on its label, the finger to the left,
+    // then back to the right starting on its key's line.
+    for (const [offset, by] of [
+      [30, -150],
+      [18, 150],
+    ]) {
+      const at = await web.findOnScreen(page, "a » Eryn Vorn");
+      const from = await web.cellCentre(page, at.column + offset, at.row);
+      assert.ok(from.x > 0 && from.x < 390, "the start is on the screen: " + JSON.stringify(from));
+      const before = await scrolled();
+      await page.swipe(from, { x: from.x + by, y: from.y }, 12);
+      await sleep(200);
+      const now = await scrolled();
+      assert.ok(by < 0 ? now > before + 50 : now < before - 50, "a swipe by " + by + " scrolled the grid from " + before + " to " + now);
+      await web.expectScreen(page, expected.screens[0], "after a swipe along line a");
+    }
+    // Up the choices, and a finger held on a choice before it lifts.
+    const b = await web.findOnScreen(page, "b » Fangorn");
+    const start = await web.cellCentre(page, b.column + 2, b.row);
+    await page.swipe(start, { x: start.x, y: start.y - 60 }, 6);
+    await page.hold(start, 900);
+    await sleep(200);
+    await web.expectScreen(page, expected.screens[0], "after a swipe up and a long press");
+    assert.equal(await page.evaluate(() => window.encounters.timings.lastKey), null, "no key was typed");
+    await page.close();
+  });
+
+  test("every screen offers a button of 44 x 44 pixels or more for each of its keys", { skip: needs("touch") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl(), PHONE);
+    // c, b, l and 0 by their buttons, to the exit screen.
+    const labels = ["c » Mirkwood", "b » Around Dol Guldur for 3 miles or 3 hours one roll", "l » Reroll", "0 » EXiT", "0 » EXiT"];
+    const expected = web.expectedSession(["c", "b", "l", "0", "0"]);
+    for (let i = 0; i < labels.length; i++) {
+      await web.expectScreen(page, expected.screens[i], "before button " + (i + 1));
+      const wanted = await choiceLabels(page, expected.screens[i]);
+      assert.ok(wanted.length >= 1, "screen " + i + " has choices");
+      await page.waitFor((count) => document.querySelectorAll("#keys button").length === count, wanted.length);
+      const shown = await keyButtons(page);
+      assert.equal(shown.shown, true);
+      assert.deepEqual(
+        shown.buttons.map((button) => button.label),
+        wanted,
+        "screen " + i + ": one button for each choice, labelled as the screen labels it",
+      );
+      for (const button of shown.buttons) {
+        assert.ok(button.width >= 44 && button.height >= 44, JSON.stringify(button));
+        assert.ok(button.y >= shown.gridBottom, "below the grid: " + JSON.stringify(button));
+      }
+      const button = shown.buttons.find((candidate) => candidate.label === labels[i]);
+      assert.ok(button, labels[i] + " is offered");
+      // The buttons are in the room below the grid that the phone shows.
+      assert.ok(button.y + button.height <= 844, labels[i] + " is on the screen without scrolling");
+      await page.tap(button.x + button.width / 2, button.y + button.height / 2);
+    }
+    await web.expectScreen(page, expected.screens.at(-1), "after the buttons");
+    assert.equal(expected.screens.at(-1).kind, "end");
+    await page.close();
+  });
+
+  test("without a touch screen the page shows no buttons", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const shown = await keyButtons(page);
+    assert.deepEqual([shown.shown, shown.buttons.length], [false, 0]);
+    await page.close();
+  });
+});
+
+// ---- Keys and focus ----
+
+// The middle of an element of the page.
+function centreOf(page, selector) {
+  return page.evaluate((selector) => {
+    const rect = document.querySelector(selector).getBoundingClientRect();
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+  }, selector);
+}
+const focused = (page) =>
+  page.evaluate(() => document.activeElement.id || document.activeElement.className || document.activeElement.tagName);
+
+describe("keys and focus", () => {
+  test("after the licences open and close, the next key reaches the program", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b"]);
+    const summary = await centreOf(page, "#licences summary");
+    await page.click(summary.x, summary.y);
+    assert.equal(await page.evaluate(() => document.getElementById("licences").open), true);
+    await page.press("c");
+    await web.expectScreen(page, expected.screens[1], "c after opening the licences");
+    const again = await centreOf(page, "#licences summary");
+    await page.click(again.x, again.y);
+    assert.equal(await page.evaluate(() => document.getElementById("licences").open), false);
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "b after closing them");
+    await page.close();
+  });
+
+  test("Tab is the program's; Shift+Tab leaves the terminal, and comes back", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["\t", "c"]);
+    await page.press("Tab");
+    await web.expectScreen(page, expected.screens[1], "after Tab");
+    assert.equal(await focused(page), "xterm-helper-textarea", "Tab kept the focus in the terminal");
+    await page.press("Shift+Tab");
+    assert.equal(await focused(page), "easier", "Shift+Tab went to the controls below the terminal");
+    assert.match(await page.evaluate(() => document.getElementById("keyboard").textContent), /Shift\+Tab/);
+    // Keys typed there are the page's, not the program's.
+    await page.press("Tab");
+    assert.notEqual(await focused(page), "xterm-helper-textarea");
+    await web.expectScreen(page, expected.screens[1], "keys outside the terminal");
+    await page.press("Shift+Tab");
+    await page.press("Shift+Tab");
+    assert.equal(await focused(page), "xterm-helper-textarea", "Shift+Tab from the controls went back to the terminal");
+    await page.press("c");
+    await web.expectScreen(page, expected.screens[2], "c back in the terminal");
+    await page.close();
+  });
+});
+
+// ---- Screen readers ----
+
+// The terminal's rows for screen readers, once they hold the screen's text
+// (they follow it at most once a second).
+async function expectReaderRows(page, screen, what) {
+  const wanted = screen.rows.map((row) => row.trimEnd());
+  try {
+    await page.waitFor(
+      (wanted) => {
+        const rows = [...document.querySelectorAll(".xterm-accessibility-tree [role=listitem]")];
+        return rows.length === wanted.length && rows.every((row, i) => row.textContent.trimEnd() === wanted[i]);
+      },
+      wanted,
+      3000,
+    );
+  } catch (error) {
+    const rows = await page.evaluate(() =>
+      [...document.querySelectorAll(".xterm-accessibility-tree [role=listitem]")].map((row) => row.textContent),
+    );
+    assert.deepEqual(rows, wanted, what + ": the rows for screen readers");
+  }
+}
+
+// The list items of the accessibility tree, as Chromium gives it, each as
+// the text of its children.
+async function accessibleRows(page) {
+  const devtools = await page.devtools();
+  const { nodes } = await devtools.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  return nodes
+    .filter((node) => !node.ignored && node.role && node.role.value === "listitem")
+    .map((node) =>
+      (node.childIds || [])
+        .map((id) => byId.get(id))
+        .filter((child) => child && !child.ignored && child.name)
+        .map((child) => child.name.value)
+        .join("")
+        .trimEnd(),
+    );
+}
+
+describe("screen readers", () => {
+  test("the screen's text is in the page for them, a menu's and an encounter's", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b"]);
+    await expectReaderRows(page, expected.screens[0], "the main menu");
+    await page.press("c");
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "the encounter");
+    await expectReaderRows(page, expected.screens[2], "the encounter");
+    await page.close();
+  });
+
+  test("the accessibility tree holds the screen's text", { skip: needs("devtools") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b"]);
+    const rowsOf = (screen) => screen.rows.map((row) => row.trimEnd());
+    await expectReaderRows(page, expected.screens[0], "the main menu");
+    const menu = await accessibleRows(page);
+    assert.deepEqual(menu, rowsOf(expected.screens[0]), "the main menu, row by row, as list items");
+    assert.ok(menu.includes("c » Mirkwood"));
+    await page.press("c");
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "the encounter");
+    await expectReaderRows(page, expected.screens[2], "the encounter");
+    const encounter = await accessibleRows(page);
+    assert.deepEqual(encounter, rowsOf(expected.screens[2]), "the encounter, row by row");
+    assert.ok(!encounter.includes("Choose area, please:"), "the menu's text has gone from the tree");
+    await page.close();
+  });
+});
+
+// ---- Easier to read ----
+
+// The colour drawn for the text of a cell (columns and rows from 1), and its
+// background, from the terminal's rows as drawn.
+function drawnColours(page, column, row) {
+  return page.evaluate(
+    ([column, row]) => {
+      const line = window.encounters.terminal.element.querySelectorAll(".xterm-rows > div")[row - 1];
+      let left = column - 1;
+      for (const span of line.querySelectorAll("span")) {
+        const length = Array.from(span.textContent).length;
+        if (left < length) {
+          const style = getComputedStyle(span);
+          return { colour: style.color, background: style.backgroundColor };
+        }
+        left -= length;
+      }
+      return null;
+    },
+    [column, row],
+  );
+}
+
+// How far two CSS colours stand apart, as WCAG measures it (1 to 21).
+function contrast(first, second) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((value) => {
+      const c = Number(value) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [high, low] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+  return (high + 0.05) / (low + 0.05);
+}
+
+describe("easier to read", () => {
+  test("off at first with the PC's colours; on, dark text stands out 4.5 : 1; remembered", async () => {
+    const page = await web.openPage(browser, served.url);
+    const expected = web.expectedSession([]);
+    // Line a's key: PC blue on black.
+    assert.equal(expected.screens[0].foreground[3][0], "1");
+    assert.equal(expected.screens[0].background[3][0], "0");
+    const black = "rgb(0, 0, 0)";
+    assert.equal(await page.evaluate(() => document.getElementById("easier").checked), false);
+    assert.deepEqual(await drawnColours(page, 1, 4), { colour: "rgb(0, 0, 170)", background: black }, "PC blue, exactly");
+
+    const easier = await centreOf(page, "#easier");
+    await page.click(easier.x, easier.y);
+    assert.equal(await page.evaluate(() => document.getElementById("easier").checked), true);
+    await page.waitFor(() => window.encounters.terminal.options.minimumContrastRatio === 4.5);
+    await sleep(100);
+    const lighter = await drawnColours(page, 1, 4);
+    assert.ok(contrast(lighter.colour, black) >= 4.5, "blue drawn as " + lighter.colour);
+    assert.equal(lighter.background, black, "the background stays");
+    // The command bar's colours already stand apart: they stay.
+    const bar = await drawnColours(page, 1, 1);
+    assert.ok(contrast(bar.colour, bar.background) >= 4.5);
+
+    await page.reload();
+    await page.waitFor(() => window.encounters && window.encounters.timings.firstFrameDrawn !== null);
+    assert.equal(await page.evaluate(() => document.getElementById("easier").checked), true, "remembered");
+    await sleep(100);
+    assert.ok(contrast((await drawnColours(page, 1, 4)).colour, black) >= 4.5, "lighter after the reload");
+
+    const again = await centreOf(page, "#easier");
+    await page.click(again.x, again.y);
+    await sleep(100);
+    assert.deepEqual(await drawnColours(page, 1, 4), { colour: "rgb(0, 0, 170)", background: black }, "off: PC blue again");
+    assert.equal(await page.evaluate(() => localStorage.length), 0, "off, nothing is kept");
+    await page.close();
+  });
+});
+
+describe("where the browser has no sound", () => {
+  test("the tone is still a wait of 190 ms", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    await page.evaluate(() => {
+      delete window.AudioContext;
+      window.AudioContext = undefined;
+      window.webkitAudioContext = undefined;
+    });
+    const expected = web.expectedSession(["c", "b", "l"]);
+    await page.press("c");
+    await web.expectScreen(page, expected.screens[1], "c");
+    await page.evaluate(() =>
+      document.addEventListener("keydown", (event) => event.key === "b" && (window.typedB = performance.now()), { capture: true }),
+    );
+    await page.press("b");
+    await page.press("l");
+    await web.expectScreen(page, expected.screens[3], "l during the tone");
+    // The tone comes before b's screen: l's screen comes at least 190 ms
+    // after b was typed.
+    assert.equal(expected.tones[0].afterKeys, 2, "the tone comes with b");
+    const after = await page.evaluate(() => window.encounters.timings.lastFrameWritten - window.typedB);
+    assert.ok(after >= 185, "l's screen came " + after + " ms after b was typed");
+    assert.deepEqual(await page.evaluate(() => window.pageWatch.audio), [], "no audio at all");
+    await page.close();
+  });
+});
