@@ -420,16 +420,23 @@
   // ---- Focus ----
 
   // Tab is a key of the program, so the terminal keeps it; Shift+Tab leaves
-  // the terminal for the controls below it.
+  // the terminal for the controls below it. Taken before the terminal sees
+  // it, so that it is no key of the program.
   const easier = document.getElementById("easier");
-  term.attachCustomKeyEventHandler((event) => {
-    if (event.type === "keydown" && event.key === "Tab" && event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
-      event.preventDefault();
-      easier.focus();
-      return false;
-    }
-    return true;
-  });
+  // (WebKitGTK names Shift+Tab's key "Unidentified"; its code is still Tab.)
+  const leavesTerminal = (event) =>
+    (event.key === "Tab" || event.code === "Tab") && event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
+  document.addEventListener(
+    "keydown",
+    (event) => {
+      if (leavesTerminal(event) && event.target === term.textarea) {
+        event.preventDefault();
+        event.stopPropagation();
+        easier.focus();
+      }
+    },
+    { capture: true },
+  );
   // Opening or closing the licences leaves the focus on their summary: it
   // goes back to the terminal, so that the next key reaches the program.
   document.getElementById("licences").addEventListener("toggle", () => {
