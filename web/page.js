@@ -437,9 +437,10 @@
     },
     { capture: true },
   );
-  // Opening or closing the licences leaves the focus on their summary: it
-  // goes back to the terminal, so that the next key reaches the program.
-  document.getElementById("licences").addEventListener("toggle", () => {
+  // Opening or closing the licences (a click, or Enter on their summary)
+  // would leave the focus on the summary: it goes back to the terminal at
+  // once, so that the next key, however soon, reaches the program.
+  document.querySelector("#licences summary").addEventListener("click", () => {
     if (running) {
       term.focus();
     }
