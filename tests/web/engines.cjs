@@ -11,8 +11,8 @@
 // a tab: evaluate(fn, arg), waitFor(fn, arg), press(key), type(text) (a
 // character as its key, more as a paste), click(x, y), resize(width, height), requests(), cookies(),
 // close(); on Chromium also tap, swipe and the accessibility tree. What an
-// engine cannot do is said in `can`, and the tests skip it there with the
-// reason given here.
+// engine cannot do is said in CANNOT, and the tests skip it there with the
+// reason given there.
 "use strict";
 
 const { spawn } = require("node:child_process");
@@ -24,8 +24,13 @@ const { pathToFileURL } = require("node:url");
 
 // What an engine cannot do, for the tests' skip notes.
 const CANNOT = {
-  touch: {
-    firefox: "headless Firefox over WebDriver BiDi emulates no touch screen",
+  // Touches as touch events, a finger down, moved and lifted.
+  touchInput: {
+    webkit: "WebKitGTK's WebDriver has no touch input",
+  },
+  // A touch screen as the page sees it: touch points, and touches that scroll.
+  touchScreen: {
+    firefox: "headless Firefox emulates no touch screen: no touch points, and its WebDriver touches do not scroll",
     webkit: "WebKitGTK's WebDriver has no touch input",
   },
   devtools: {
@@ -140,7 +145,6 @@ async function launchChromium(watch) {
   return {
     name: "Chromium",
     version: browser.version(),
-    can: { initScripts: true, touch: true, devtools: true },
     async open(url, options = {}) {
       const viewport = options.viewport || { width: 1280, height: 800 };
       const context = await browser.newContext({ viewport, hasTouch: Boolean(options.touch), isMobile: Boolean(options.touch) });
@@ -227,7 +231,6 @@ async function launchFirefox(watch) {
   return {
     name: "Firefox",
     version,
-    can: { initScripts: true, touch: false, devtools: false },
     async open(url, options = {}) {
       const viewport = options.viewport || { width: 1280, height: 800 };
       const context = await browser.createBrowserContext();
@@ -255,6 +258,21 @@ async function launchFirefox(watch) {
         },
         type: (text) => (oneCharacter(text) ? page.keyboard.type(text) : page.evaluate(pasteThroughTerminal, text)),
         click: (x, y) => page.mouse.click(x, y),
+        // Touches through WebDriver BiDi: Firefox turns them into touch events.
+        tap: (x, y) => page.touchscreen.tap(x, y),
+        async hold(at, milliseconds) {
+          const finger = await page.touchscreen.touchStart(at.x, at.y);
+          await sleep(milliseconds);
+          await finger.end();
+        },
+        async swipe(from, to, steps = 10) {
+          const finger = await page.touchscreen.touchStart(from.x, from.y);
+          for (let step = 1; step <= steps; step++) {
+            await finger.move(from.x + ((to.x - from.x) * step) / steps, from.y + ((to.y - from.y) * step) / steps);
+            await sleep(16);
+          }
+          await finger.end();
+        },
         resize: (width, height) => page.setViewport({ width, height }),
         reload: () => page.reload(),
         requests: async () => requests,
@@ -388,7 +406,6 @@ async function launchWebKit(watch) {
     get version() {
       return version;
     },
-    can: { initScripts: false, touch: false, devtools: false },
     async open(url, options = {}) {
       const viewport = options.viewport || { width: 1280, height: 800 };
       // The driver runs one session at a time: one a failed test left open

@@ -16,7 +16,9 @@ let browser;
 let served;
 
 // A skip note where the engine cannot do what a case needs, else false.
-const needs = (ability) => (["chromium"].includes(web.ENGINE) || ability === "nothing" ? false : CANNOT[ability][web.ENGINE]);
+const needs = (ability) => CANNOT[ability][web.ENGINE] || false;
+// Whether the engine has what a part of a case needs.
+const has = (ability) => !CANNOT[ability][web.ENGINE];
 
 before(async () => {
   browser = await web.launch();
@@ -228,7 +230,7 @@ describe("a paste longer than the bytes the program holds at once", () => {
 });
 
 describe("a session played by taps alone on a phone held upright", () => {
-  test("a region, a sub-area, l and 0, each tapped on the screen", { skip: needs("touch") }, async () => {
+  test("a region, a sub-area, l and 0, each tapped on the screen", { skip: needs("touchInput") }, async () => {
     const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
 
     // The grid keeps a legible size and scrolls sideways; the page says so.
@@ -273,7 +275,7 @@ describe("a session played by taps alone on a phone held upright", () => {
     await page.close();
   });
 
-  test("a tap beside the choices types nothing and focuses the terminal", { skip: needs("touch") }, async () => {
+  test("a tap beside the choices types nothing and focuses the terminal", { skip: needs("touchInput") }, async () => {
     const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
     const expected = web.expectedSession([]);
     await page.evaluate(() => document.activeElement.blur());
@@ -464,7 +466,7 @@ function choiceLabels(page, screen) {
 }
 
 describe("touches on a phone held upright", () => {
-  test("a swipe scrolls and chooses nothing, wherever it starts; a long press is no tap", { skip: needs("touch") }, async () => {
+  test("a swipe scrolls and chooses nothing, wherever it starts; a long press is no tap", { skip: needs("touchInput") }, async () => {
     const page = await web.openPage(browser, web.fileUrl(), PHONE);
     const expected = web.expectedSession([]);
     const scrolled = () => page.evaluate(() => document.getElementById("frame").scrollLeft);
@@ -482,7 +484,11 @@ describe("touches on a phone held upright", () => {
       await page.swipe(from, { x: from.x + by, y: from.y }, 12);
       await sleep(200);
       const now = await scrolled();
-      assert.ok(by < 0 ? now > before + 50 : now < before - 50, "a swipe by " + by + " scrolled the grid from " + before + " to " + now);
+      // Firefox's WebDriver touches reach the page but scroll nothing: there
+      // only the choosing nothing is checked.
+      if (has("touchScreen")) {
+        assert.ok(by < 0 ? now > before + 50 : now < before - 50, "a swipe by " + by + " scrolled the grid from " + before + " to " + now);
+      }
       await web.expectScreen(page, expected.screens[0], "after a swipe along line a");
     }
     // Up the choices, and a finger held on a choice before it lifts.
@@ -496,7 +502,7 @@ describe("touches on a phone held upright", () => {
     await page.close();
   });
 
-  test("every screen offers a button of 44 x 44 pixels or more for each of its keys", { skip: needs("touch") }, async () => {
+  test("every screen offers a button of 44 x 44 pixels or more for each of its keys", { skip: needs("touchScreen") }, async () => {
     const page = await web.openPage(browser, web.fileUrl(), PHONE);
     // c, b, l and 0 by their buttons, to the exit screen.
     const labels = ["c » Mirkwood", "b » Around Dol Guldur for 3 miles or 3 hours one roll", "l » Reroll", "0 » EXiT", "0 » EXiT"];
