@@ -9,10 +9,10 @@
 //
 // launch(engine, watch) gives a browser with open(url, options), which gives
 // a tab: evaluate(fn, arg), waitFor(fn, arg), press(key), type(text) (a
-// character as its key, more as a paste), click(x, y), resize(width, height), requests(), cookies(),
-// close(); on Chromium also tap, swipe and the accessibility tree. What an
-// engine cannot do is said in CANNOT, and the tests skip it there with the
-// reason given there.
+// character as its key, more as a paste), click(x, y), resize(width, height),
+// reload(), requests(), errors(), cookies(), close(); tap, swipe and hold
+// where the engine has touch input, devtools() on Chromium. What an engine
+// cannot do is said in CANNOT, and the tests skip it there with that reason.
 "use strict";
 
 const { spawn } = require("node:child_process");
