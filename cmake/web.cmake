@@ -7,7 +7,10 @@
 #   encounters_page       encounters.html, everything inline (the default target)
 #   encounters_session    a test tool under Node: the screens the program's own
 #                         code draws for a seed and a row of keys
-#   test web_page         the page in headless Chromium (needs chromium on PATH)
+#   tests web_page_ENGINE the page's tests in each engine: chromium (headless),
+#                         firefox (firefox-esr, headless) and webkit (WebKitGTK's
+#                         MiniBrowser under Xvfb, through webkit2gtk-driver); the
+#                         last two play the tone into pulseaudio's null sink
 
 find_program(ENCOUNTERS_NODE NAMES node nodejs REQUIRED)
 find_program(ENCOUNTERS_NPM NAMES npm REQUIRED)
@@ -23,7 +26,7 @@ if(NOT ENCOUNTERS_NODE_MODULES)
 endif()
 set(ENCOUNTERS_EMCC_ENV ${CMAKE_COMMAND} -E env NODE_PATH=${ENCOUNTERS_NODE_MODULES})
 
-# xterm.js and the test browser's driver, exactly as pinned in web/'s lock
+# xterm.js and the test browsers' drivers, exactly as pinned in web/'s lock
 # file, installed into the build folder and again whenever the lock changes.
 set(ENCOUNTERS_WEB_PACKAGES ${PROJECT_BINARY_DIR}/web-packages)
 configure_file(${PROJECT_SOURCE_DIR}/web/package.json ${ENCOUNTERS_WEB_PACKAGES}/package.json COPYONLY)
@@ -114,10 +117,13 @@ if(ENCOUNTERS_TESTS)
   if(ENCOUNTERS_CHROMIUM)
     set(ENCOUNTERS_TEST_CHROMIUM ${ENCOUNTERS_CHROMIUM})
   endif()
-  add_test(NAME web_page
-    COMMAND ${ENCOUNTERS_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page.test.cjs)
-  set_tests_properties(web_page PROPERTIES
-    TIMEOUT 240
-    LABELS web
-    ENVIRONMENT "NODE_PATH=${ENCOUNTERS_WEB_PACKAGES}/node_modules;ENCOUNTERS_PAGE=${ENCOUNTERS_PAGE};ENCOUNTERS_SESSION=$<TARGET_FILE:encounters_session>;ENCOUNTERS_CHROMIUM=${ENCOUNTERS_TEST_CHROMIUM};ENCOUNTERS_LICENCE=${ENCOUNTERS_LICENCE_FILE};ENCOUNTERS_XTERM_LICENCE=${ENCOUNTERS_XTERM}/LICENSE")
+  # The same cases in each engine, one test each, so that they run side by side.
+  foreach(engine chromium firefox webkit)
+    add_test(NAME web_page_${engine}
+      COMMAND ${ENCOUNTERS_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page.test.cjs)
+    set_tests_properties(web_page_${engine} PROPERTIES
+      TIMEOUT 300
+      LABELS web
+      ENVIRONMENT "ENCOUNTERS_ENGINE=${engine};NODE_PATH=${ENCOUNTERS_WEB_PACKAGES}/node_modules;ENCOUNTERS_PAGE=${ENCOUNTERS_PAGE};ENCOUNTERS_SESSION=$<TARGET_FILE:encounters_session>;ENCOUNTERS_CHROMIUM=${ENCOUNTERS_TEST_CHROMIUM};ENCOUNTERS_LICENCE=${ENCOUNTERS_LICENCE_FILE};ENCOUNTERS_XTERM_LICENCE=${ENCOUNTERS_XTERM}/LICENSE")
+  endforeach()
 endif()

@@ -98,7 +98,9 @@
     drawBoldTextInBrightColors: false,
     minimumContrastRatio: 1,
     allowTransparency: false,
-    screenReaderMode: false,
+    // The terminal keeps its rows as text for screen readers too, and
+    // announces what is written.
+    screenReaderMode: true,
   });
   term.open(holder);
 
@@ -133,31 +135,36 @@
   // ---- Sound ----
 
   let audio = null;
-  let audioWanted = false;
+  let audioStarting = null; // the first start of the context and when it was asked for
+  // A context made just now runs a moment later (Firefox opens its sound
+  // device first): a tone in that time waits for it, until this long after it
+  // was made at most.
+  const AUDIO_START_MILLISECONDS = 1000;
 
-  // Browsers let a page make sound only after a user gesture: the first key
-  // press or tap is one. Starting the audio takes a while, so it is done once
-  // that key's screen is drawn (see write), not on the way to it; a later
-  // gesture resumes audio that was stopped.
+  // Browsers let a page make sound only from within a user gesture: the
+  // context is made, or resumed when the browser has stopped it, in the
+  // handler of each key press or tap (after the first it is only a check).
   function wakeAudio() {
-    if (audio === null || audio.state === "suspended") {
-      audioWanted = true;
-    }
-  }
-  function startAudio() {
-    audioWanted = false;
-    const AudioContextType = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextType) {
-      return;
-    }
     if (audio === null) {
-      audio = new AudioContextType();
+      const AudioContextType = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextType) {
+        return;
+      }
+      try {
+        audio = new AudioContextType();
+      } catch (error) {
+        return; // no sound on this device: the tone stays a wait
+      }
+      if (audio.state !== "running") {
+        audioStarting = { started: audio.resume().catch(() => {}), at: performance.now() };
+        return;
+      }
     }
-    if (audio.state === "suspended") {
-      audio.resume();
+    if (audio.state !== "running" && audio.state !== "closed") {
+      audio.resume().catch(() => {});
     }
   }
-  for (const type of ["keydown", "pointerdown", "pointerup", "touchend"]) {
+  for (const type of ["keydown", "pointerdown", "pointerup", "touchend", "click"]) {
     document.addEventListener(type, wakeAudio, { capture: true, passive: true });
   }
 
@@ -166,9 +173,14 @@
   }
 
   // A square wave, as a PC speaker makes; the program goes on once it is over.
-  function playTone(hertz, milliseconds) {
-    if (audioWanted) {
-      startAudio(); // asked for just now: the tone is heard once it starts
+  // Where there is no sound at all, the wait alone stands for it.
+  async function playTone(hertz, milliseconds) {
+    if (audioStarting !== null) {
+      const left = audioStarting.at + AUDIO_START_MILLISECONDS - performance.now();
+      if (audio.state !== "running" && left > 0) {
+        await Promise.race([audioStarting.started, sleep(left)]);
+      }
+      audioStarting = null;
     }
     if (audio !== null && audio.state !== "closed") {
       const start = audio.currentTime;
@@ -285,57 +297,186 @@
     return null;
   }
 
-  // A tap or click on a choice types its key and takes nothing else (no
-  // selection, no focus, so no on-screen keyboard pops up); anywhere else it
-  // focuses the terminal, whose keyboard then types the keys.
-  let pressed = null;
+  // A click on a choice types its key and takes nothing else (no selection,
+  // no focus). A tap types it only when the finger stays within TAP_SLOP
+  // pixels and lifts within TAP_MILLISECONDS; a touch that moves is the
+  // browser's, which scrolls, wherever it starts. Anywhere else a click or
+  // tap focuses the terminal, whose keyboard then types the keys.
+  const TAP_SLOP = 10;
+  const TAP_MILLISECONDS = 600;
+  let pressed = null; // the pointer down, while it may still be a click or tap
+  let tappedChoice = false; // the last touch typed a choice: no mouse events after it
   const sameChoice = (a, b) => a !== null && b !== null && a.row === b.row && a.start === b.start;
 
-  holder.addEventListener(
+  document.addEventListener(
     "pointerdown",
     (event) => {
       if (!event.isPrimary || event.button !== 0) {
         return;
       }
-      pressed = choiceAt(event.clientX, event.clientY);
-      if (pressed !== null) {
+      const choice = choiceAt(event.clientX, event.clientY);
+      pressed = { choice, x: event.clientX, y: event.clientY, at: event.timeStamp, touch: event.pointerType !== "mouse" };
+      if (choice !== null && !pressed.touch) {
         event.preventDefault();
         event.stopPropagation();
       }
     },
     { capture: true },
   );
-  for (const type of ["mousedown", "touchstart"]) {
-    holder.addEventListener(
-      type,
-      (event) => {
-        const point = event.touches ? event.touches[0] : event;
-        if (point && choiceAt(point.clientX, point.clientY) !== null) {
-          event.preventDefault();
-          event.stopPropagation();
-        }
-      },
-      { capture: true, passive: false },
-    );
-  }
+  holder.addEventListener(
+    "mousedown",
+    (event) => {
+      if (choiceAt(event.clientX, event.clientY) !== null) {
+        event.preventDefault();
+        event.stopPropagation();
+      }
+    },
+    { capture: true },
+  );
+  document.addEventListener(
+    "pointermove",
+    (event) => {
+      if (pressed !== null && event.isPrimary && Math.hypot(event.clientX - pressed.x, event.clientY - pressed.y) > TAP_SLOP) {
+        pressed.moved = true;
+      }
+    },
+    { capture: true, passive: true },
+  );
+  // The browser took the touch for a scroll.
+  document.addEventListener("pointercancel", () => (pressed = null), { capture: true, passive: true });
   document.addEventListener(
     "pointerup",
     (event) => {
-      if (!event.isPrimary || event.target.closest("details")) {
+      if (!event.isPrimary || event.target.closest("details, #controls, #keys")) {
+        return;
+      }
+      const down = pressed;
+      pressed = null;
+      tappedChoice = false;
+      if (down === null || down.moved || (down.touch && event.timeStamp - down.at > TAP_MILLISECONDS)) {
         return;
       }
       const released = choiceAt(event.clientX, event.clientY);
-      const tapped = sameChoice(pressed, released);
-      pressed = null;
-      if (tapped) {
+      if (sameChoice(down.choice, released)) {
         event.preventDefault();
+        tappedChoice = down.touch;
         press(encoder.encode(released.key));
-      } else if (running) {
+      } else if (running && down.choice === null) {
         term.focus();
       }
     },
     { capture: true },
   );
+  // After a tap on a choice the browser would go on with mouse events, which
+  // would focus the terminal and bring up the on-screen keyboard.
+  holder.addEventListener(
+    "touchend",
+    (event) => {
+      if (tappedChoice) {
+        tappedChoice = false;
+        event.preventDefault();
+      }
+    },
+    { capture: true, passive: false },
+  );
+
+  // ---- Buttons for the keys, on touch screens ----
+
+  // A touch screen gets a button for each choice the screen shows, labelled
+  // as the screen labels it, large enough for a finger. They are redrawn
+  // only when the screen's choices change.
+  const keysBox = document.getElementById("keys");
+  const touchScreen = navigator.maxTouchPoints > 0 || window.matchMedia("(any-pointer: coarse)").matches;
+  keysBox.hidden = !touchScreen;
+  let shownKeys = "";
+
+  function showKeyButtons() {
+    if (!touchScreen) {
+      return;
+    }
+    const offered = [];
+    for (let row = 0; row < ROWS; row++) {
+      const cells = rowCells(row);
+      for (const choice of choicesOn(cells)) {
+        offered.push({ key: choice.key, label: cells.slice(choice.start, choice.end).join("") });
+      }
+    }
+    const signature = JSON.stringify(offered);
+    if (signature === shownKeys) {
+      return;
+    }
+    shownKeys = signature;
+    keysBox.replaceChildren(
+      ...offered.map((choice) => {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.textContent = choice.label;
+        button.addEventListener("click", () => press(encoder.encode(choice.key)));
+        return button;
+      }),
+    );
+  }
+
+  // ---- Focus ----
+
+  // Tab is a key of the program, so the terminal keeps it; Shift+Tab leaves
+  // the terminal for the controls below it. Taken before the terminal sees
+  // it, so that it is no key of the program.
+  const easier = document.getElementById("easier");
+  // (WebKitGTK names Shift+Tab's key "Unidentified"; its code is still Tab.)
+  const leavesTerminal = (event) =>
+    (event.key === "Tab" || event.code === "Tab") && event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
+  document.addEventListener(
+    "keydown",
+    (event) => {
+      if (leavesTerminal(event) && event.target === term.textarea) {
+        event.preventDefault();
+        event.stopPropagation();
+        easier.focus();
+      }
+    },
+    { capture: true },
+  );
+  // Opening or closing the licences (a click, or Enter on their summary)
+  // would leave the focus on the summary: it goes back to the terminal at
+  // once, so that the next key, however soon, reaches the program.
+  document.querySelector("#licences summary").addEventListener("click", () => {
+    if (running) {
+      term.focus();
+    }
+  });
+
+  // ---- Easier to read ----
+
+  // Off, the terminal draws the PC colours exactly. On, it lightens any text
+  // colour that stands out less than 4.5 : 1 from its background (the dark
+  // blue on black stands out 1.6 : 1); the backgrounds stay. Remembered in
+  // the browser's storage where it allows that.
+  const EASIER_KEY = "encounters.easier-to-read";
+  function rememberedEasier() {
+    try {
+      return window.localStorage.getItem(EASIER_KEY) === "on";
+    } catch (error) {
+      return false;
+    }
+  }
+  function setEasier(on) {
+    term.options.minimumContrastRatio = on ? 4.5 : 1;
+    try {
+      if (on) {
+        window.localStorage.setItem(EASIER_KEY, "on");
+      } else {
+        window.localStorage.removeItem(EASIER_KEY);
+      }
+    } catch (error) {
+      // Not remembered: the switch still works for this visit.
+    }
+  }
+  easier.checked = rememberedEasier();
+  if (easier.checked) {
+    term.options.minimumContrastRatio = 4.5;
+  }
+  easier.addEventListener("change", () => setEasier(easier.checked));
 
   // ---- Frames ----
 
@@ -364,9 +505,7 @@
           timings.keyScreenDrawn = now;
         }
         timings.frames += 1;
-        if (audioWanted) {
-          setTimeout(startAudio, 0);
-        }
+        showKeyButtons();
       });
     });
   }

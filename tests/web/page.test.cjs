@@ -1,16 +1,24 @@
-// encounters.html in headless Chromium: each screen compared cell by cell,
-// text and colour, with the screen the program's own code draws for the same
-// seed and keys; keys, taps, the tone, fitting the window, and what the page
-// loads and keeps.
+// encounters.html in one browser engine (ENCOUNTERS_ENGINE: chromium,
+// firefox or webkit; the same cases in each): each screen compared cell by
+// cell, text and colour, with the screen the program's own code draws for the
+// same seed and keys; keys, clicks, taps and swipes, the buttons for fingers,
+// focus, the tone, the screen reader's text, the easier colours, fitting the
+// window, and what the page loads and keeps.
 "use strict";
 
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const { after, before, describe, test } = require("node:test");
+const { CANNOT } = require("./engines.cjs");
 const web = require("./support.cjs");
 
 let browser;
 let served;
+
+// A skip note where the engine cannot do what a case needs, else false.
+const needs = (ability) => CANNOT[ability][web.ENGINE] || false;
+// Whether the engine has what a part of a case needs.
+const has = (ability) => !CANNOT[ability][web.ENGINE];
 
 before(async () => {
   browser = await web.launch();
@@ -23,17 +31,29 @@ after(async () => {
 
 // What the page loaded, kept and reported: only itself, nothing stored, no
 // breach of its security policy, no error.
-async function expectQuietPage(opened, url) {
-  assert.deepEqual(opened.requests, [url], "the page loads nothing but itself");
-  assert.deepEqual(await opened.context.cookies(), [], "no cookie");
-  const kept = await opened.page.evaluate(async () => ({
+async function expectQuietPage(tab) {
+  // Text the page holds itself (data: addresses) loads nothing from elsewhere.
+  const elsewhere = (await tab.requests()).filter((url) => url !== tab.url && !url.startsWith("data:"));
+  assert.deepEqual(elsewhere, [], "the page loads nothing but itself");
+  assert.deepEqual(await tab.cookies(), [], "no cookie");
+  const kept = await tab.evaluate(async () => ({
     local: localStorage.length,
     session: sessionStorage.length,
     databases: indexedDB.databases ? (await indexedDB.databases()).length : 0,
     violations: window.pageWatch.violations,
   }));
   assert.deepEqual(kept, { local: 0, session: 0, databases: 0, violations: [] });
-  assert.deepEqual(opened.errors, [], "no error or warning in the page");
+  assert.deepEqual(await tab.errors(), [], "no error or warning in the page");
+}
+
+const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// Whether an element of the page is shown.
+function isVisible(page, selector) {
+  return page.evaluate((selector) => {
+    const element = document.querySelector(selector);
+    return element !== null && !element.closest("[hidden]") && element.getClientRects().length > 0;
+  }, selector);
 }
 
 // Types each key and checks the screen after it; gives the page's audio
@@ -66,21 +86,30 @@ for (const [where, url] of [
 ]) {
   describe("a whole session, " + where, () => {
     test("screen for screen as the program draws it, the tone, the end", async () => {
-      const opened = await web.openPage(browser, url());
-      const { page } = opened;
-      const expected = await playSession(page, SESSION, (step) => page.keyboard.press(step.press));
+      const page = await web.openPage(browser, url());
+      // The first key makes the audio context, which runs once the browser
+      // has opened its sound device (in Firefox that can take a second).
+      let first = true;
+      const expected = await playSession(page, SESSION, async (step) => {
+        await page.press(step.press);
+        if (first) {
+          first = false;
+          await page.waitFor(() => window.pageWatch.contexts.length === 1 && window.pageWatch.contexts[0].state === "running");
+        }
+      });
       assert.equal(expected.screens.at(-1).kind, "end", "the session ends on the exit screen");
       assert.ok(expected.tones.length >= 1, "the session has a tone to listen for");
 
       // The tone: one square wave of 420 Hz for 190 ms for each tone the
-      // program sounds, the audio started by the first key press.
+      // program sounds, its audio context running as it starts (made or
+      // resumed by the first key press, within its handler).
       const audio = await page.evaluate(() => window.pageWatch.audio);
       const starts = audio.filter((call) => call.call === "start");
       const stops = audio.filter((call) => call.call === "stop");
       assert.equal(starts.length, expected.tones.length, "one oscillator started for each tone");
       assert.equal(stops.length, expected.tones.length);
       for (let i = 0; i < starts.length; i++) {
-        assert.equal(starts[i].type, "square");
+        assert.deepEqual([starts[i].hertz, starts[i].type, starts[i].state], [420, "square", "running"], "tone " + (i + 1));
         assert.ok(Math.abs(stops[i].when - starts[i].when - 0.19) < 1e-6, "it stops 190 ms after it starts");
       }
       const frequencies = audio.filter((call) => call.call === "frequency");
@@ -97,26 +126,25 @@ for (const [where, url] of [
 
       // After the exit screen: the screen stays, the page says how to start
       // again, and keys do nothing.
-      assert.equal(await page.isVisible("#ended"), true);
-      assert.match(await page.textContent("#ended"), /Reload the page to start it again/);
-      await page.keyboard.press("c");
-      await page.waitForTimeout(100);
+      assert.equal(await isVisible(page, "#ended"), true);
+      assert.match(await page.evaluate(() => document.getElementById("ended").textContent), /Reload the page to start it again/);
+      await page.press("c");
+      await sleep(100);
       await web.expectScreen(page, expected.screens.at(-1), "a key after the end");
-      await expectQuietPage(opened, url());
-      await opened.context.close();
+      await expectQuietPage(page);
+      await page.close();
     });
   });
 }
 
 describe("the program waits out the tone", () => {
   test("a key typed during the tone is taken once the 190 ms are over", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl());
     // c, b sound the tone with this seed (see the session above); l at once.
-    await page.keyboard.press("c");
-    await page.keyboard.press("b");
-    await page.waitForFunction(() => window.pageWatch.audio.some((call) => call.call === "start"));
-    await page.keyboard.press("l");
+    await page.press("c");
+    await page.press("b");
+    await page.waitFor(() => window.pageWatch.audio.some((call) => call.call === "start"));
+    await page.press("l");
     const expected = web.expectedSession(["c", "b", "l"]);
     assert.equal(expected.tones[0].afterKeys, 2, "the tone comes with b");
     await web.expectScreen(page, expected.screens[3], "l during the tone");
@@ -126,37 +154,37 @@ describe("the program waits out the tone", () => {
       writtenAt: window.encounters.timings.lastFrameWritten,
     }));
     assert.ok(writtenAt - startedAt >= 185, "l's screen came " + (writtenAt - startedAt) + " ms after the tone began");
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("waiting for a key", () => {
-  test("the page does next to nothing while the program waits", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
-    await page.keyboard.press("c");
-    await page.waitForTimeout(300);
-    const cdp = await opened.context.newCDPSession(page);
+  test("the page does next to nothing while the program waits", { skip: needs("devtools") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    await page.press("c");
+    // The terminal's rows for screen readers follow the screen at most once a
+    // second: that last update is part of the key's work.
+    await sleep(1200);
+    const cdp = await page.devtools();
     await cdp.send("Performance.enable");
     const busy = async () => {
       const { metrics } = await cdp.send("Performance.getMetrics");
       return Object.fromEntries(metrics.map((metric) => [metric.name, metric.value]));
     };
     const before = await busy();
-    await page.waitForTimeout(2000);
+    await sleep(2000);
     const afterWait = await busy();
     // Seconds of main-thread work, and layouts, in two seconds of waiting.
     const work = afterWait.TaskDuration - before.TaskDuration;
     assert.ok(work < 0.05, "the page worked " + (work * 1000).toFixed(1) + " ms of the 2000 ms it waited");
     assert.equal(afterWait.LayoutCount, before.LayoutCount, "nothing was laid out while waiting");
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("keys beyond ASCII and arrows are one key each", () => {
   test("none of their bytes acts as a key of its own", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl());
     // Alt with a letter sends ESC and the letter, an arrow ESC [ and a letter,
     // é two bytes: typed as more than one key, c or b would act.
     const steps = [
@@ -174,19 +202,18 @@ describe("keys beyond ASCII and arrows are one key each", () => {
       { name: "a", key: "a", press: "a" },
     ];
     const expected = await playSession(page, steps, (step) =>
-      step.text ? page.keyboard.insertText(step.text) : page.keyboard.press(step.press),
+      step.text ? page.type(step.text) : page.press(step.press),
     );
     // The keys that type none left the menus as they were.
     assert.deepEqual(expected.screens[4].rows, expected.screens[0].rows);
     assert.deepEqual(expected.screens[9].rows, expected.screens[6].rows);
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("a paste longer than the bytes the program holds at once", () => {
   test("is read on in parts, and a key split across two parts is still one key", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl());
     // The program takes 256 bytes, then what is left of the press after the
     // bytes it kept. Alt+c (ESC c) straddles the first boundary: taken as a
     // lone Esc and a c, the c would open Mirkwood and the last c would pick a
@@ -195,17 +222,16 @@ describe("a paste longer than the bytes the program holds at once", () => {
     const pasted = filler(255) + "\u001bc" + filler(253) + "é" + filler(10) + "c";
     const keys = [...filler(255), null, ...filler(253), "é", ...filler(10), "c"];
     const expected = web.expectedSession(keys);
-    await page.keyboard.insertText(pasted);
+    await page.type(pasted);
     await web.expectScreen(page, expected.screens.at(-1), "after the paste");
     assert.match(expected.screens.at(-1).rows[1], /^Mirkwood!/, "only the last key, c, opened a region");
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("a session played by taps alone on a phone held upright", () => {
-  test("a region, a sub-area, l and 0, each tapped on the screen", async () => {
-    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
-    const { page } = opened;
+  test("a region, a sub-area, l and 0, each tapped on the screen", { skip: needs("touchInput") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
 
     // The grid keeps a legible size and scrolls sideways; the page says so.
     const layout = await page.evaluate(() => {
@@ -215,13 +241,13 @@ describe("a session played by taps alone on a phone held upright", () => {
     });
     assert.ok(layout.column >= 5.9 && layout.column <= 7.5, "a column is " + layout.column + " pixels");
     assert.equal(layout.scrolls, true);
-    assert.equal(await page.isVisible("#turn"), true);
+    assert.equal(await isVisible(page, "#turn"), true);
 
     // A tap on the text of a choice, anywhere along it.
     const tapOn = async (text, offset) => {
       const at = await web.findOnScreen(page, text);
       const point = await web.cellCentre(page, at.column + offset, at.row);
-      await page.touchscreen.tap(point.x, point.y);
+      await page.tap(point.x, point.y);
     };
     const steps = [
       { name: "tap Mirkwood", key: "c", tap: ["c » Mirkwood", 6] },
@@ -236,22 +262,21 @@ describe("a session played by taps alone on a phone held upright", () => {
     assert.ok((await page.evaluate(() => window.pageWatch.audio)).some((call) => call.call === "start"), "the tone sounded");
 
     // Turned on its side, the phone shows the grid whole, and the note goes.
-    await page.setViewportSize({ width: 844, height: 390 });
-    await page.waitForTimeout(100);
+    await page.resize(844, 390);
+    await sleep(100);
     const turned = await page.evaluate(() => {
       const screen = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
       return { left: screen.left, right: screen.right, bottom: screen.bottom, column: screen.width / 80 };
     });
     assert.ok(turned.left >= 0 && turned.right <= 844 && turned.bottom <= 390, JSON.stringify(turned));
     assert.ok(turned.column >= 6, "a column is " + turned.column + " pixels");
-    assert.equal(await page.isVisible("#turn"), false);
+    assert.equal(await isVisible(page, "#turn"), false);
     await web.expectScreen(page, expected.screens.at(-1), "turned on its side");
-    await opened.context.close();
+    await page.close();
   });
 
-  test("a tap beside the choices types nothing and focuses the terminal", async () => {
-    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
-    const { page } = opened;
+  test("a tap beside the choices types nothing and focuses the terminal", { skip: needs("touchInput") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
     const expected = web.expectedSession([]);
     await page.evaluate(() => document.activeElement.blur());
     // On the title row, in the gap of the command bar, and past a choice's label.
@@ -261,18 +286,18 @@ describe("a session played by taps alone on a phone held upright", () => {
       [30, 6],
     ]) {
       const point = await web.cellCentre(page, column, row);
-      await page.touchscreen.tap(point.x, point.y);
+      await page.tap(point.x, point.y);
     }
-    await page.waitForTimeout(100);
+    await sleep(100);
     await web.expectScreen(page, expected.screens[0], "after taps beside the choices");
     assert.equal(await page.evaluate(() => document.activeElement.className), "xterm-helper-textarea");
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("choices on a row", () => {
   test("each key, from its key to the end of its label", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
+    const page = await web.openPage(browser, web.fileUrl());
     const cases = [
       ["c » Mirkwood", [{ key: "c", start: 0, end: 12 }]],
       [
@@ -297,16 +322,15 @@ describe("choices on a row", () => {
     ];
     for (const [text, choices] of cases) {
       const padded = text.padEnd(80, " ");
-      assert.deepEqual(await opened.page.evaluate((row) => window.encounters.choicesOn(row), padded), choices, text);
+      assert.deepEqual(await page.evaluate((row) => window.encounters.choicesOn(row), padded), choices, text);
     }
-    await opened.context.close();
+    await page.close();
   });
 });
 
 describe("the grid fits the window", () => {
   test("the font scales with the window and the whole grid shows", async () => {
-    const opened = await web.openPage(browser, web.fileUrl(), { viewport: { width: 1280, height: 800 } });
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 1280, height: 800 } });
     const measure = () =>
       page.evaluate(() => {
         const screen = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
@@ -315,24 +339,24 @@ describe("the grid fits the window", () => {
     const large = await measure();
     assert.ok(large.right <= large.width && large.bottom <= large.height, JSON.stringify(large));
     assert.ok(large.column >= 12, "a column is " + large.column + " pixels");
-    assert.equal(await page.isVisible("#turn"), false);
+    assert.equal(await isVisible(page, "#turn"), false);
 
-    await page.setViewportSize({ width: 640, height: 400 });
-    await page.waitForTimeout(100);
+    await page.resize(640, 400);
+    await sleep(100);
     const small = await measure();
     assert.ok(small.right <= 640 && small.bottom <= 400, JSON.stringify(small));
     assert.ok(small.column < large.column && small.column >= 6, "a column is " + small.column + " pixels");
-    assert.equal(await page.isVisible("#turn"), false);
+    assert.equal(await isVisible(page, "#turn"), false);
     const expected = web.expectedSession([]);
     await web.expectScreen(page, expected.screens[0], "after the resize");
     // The keyboard is on the terminal from the start.
     assert.equal(await page.evaluate(() => document.activeElement.className), "xterm-helper-textarea");
-    await opened.context.close();
+    await page.close();
   });
 
   test("the terminal's sixteen colours are the PC's", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const theme = await opened.page.evaluate(() => window.encounters.terminal.options.theme);
+    const page = await web.openPage(browser, web.fileUrl());
+    const theme = await page.evaluate(() => window.encounters.terminal.options.theme);
     const ansiOrder = [
       ["black", "#000000"],
       ["red", "#AA0000"],
@@ -355,7 +379,7 @@ describe("the grid fits the window", () => {
       assert.equal(theme[name].toUpperCase(), colour, name);
     }
     // As drawn: the command bar's yellow on blue, the menu's title.
-    const drawn = await opened.page.evaluate(() => {
+    const drawn = await page.evaluate(() => {
       const rows = window.encounters.terminal.element.querySelectorAll(".xterm-rows > div");
       const first = rows[0].querySelector("span");
       return { colour: getComputedStyle(first).color, background: getComputedStyle(first).backgroundColor };
@@ -367,18 +391,18 @@ describe("the grid fits the window", () => {
     const ofPc = (pc) => pcColours[pc < 8 ? pcToAnsi[pc] : pcToAnsi[pc - 8] + 8];
     assert.equal(drawn.colour, toRgb(ofPc(parseInt(expected.foreground[0][0], 16))));
     assert.equal(drawn.background, toRgb(ofPc(parseInt(expected.background[0][0], 16))));
-    await opened.context.close();
+    await page.close();
   });
 });
 
-describe("one file", () => {
+describe("one file", { skip: web.ENGINE !== "chromium" && "the file is the same for every engine: checked with Chromium" }, () => {
   const page = fs.readFileSync(web.PAGE, "utf8");
 
   test("at most 1 MB, with nothing to load from elsewhere", () => {
     assert.ok(fs.statSync(web.PAGE).size <= 1024 * 1024, fs.statSync(web.PAGE).size + " bytes");
-    assert.doesNotMatch(page, /<(script|link|img|iframe|audio|video|source|object|embed)\b[^>]*\s(src|href|data)=/i);
+    assert.doesNotMatch(page, /<(script|link|img|iframe|audio|video|source|object|embed)\b[^>]*\s(src|href|data)="(?!data:)/i);
     assert.doesNotMatch(page, /sourceMappingURL/);
-    assert.match(page, /Content-Security-Policy" content="default-src 'none';/);
+    assert.match(page, /Content-Security-Policy" content="default-src 'none'; img-src data:;/);
   });
 
   test("the licences inside it", () => {
@@ -390,12 +414,11 @@ describe("one file", () => {
 
 describe("a click with the mouse", () => {
   test("on a choice types its key, as a tap does", async () => {
-    const opened = await web.openPage(browser, web.fileUrl());
-    const { page } = opened;
+    const page = await web.openPage(browser, web.fileUrl());
     const clickOn = async (text, offset) => {
       const at = await web.findOnScreen(page, text);
       const point = await web.cellCentre(page, at.column + offset, at.row);
-      await page.mouse.click(point.x, point.y);
+      await page.click(point.x, point.y);
     };
     const steps = [
       { name: "click Rohan", key: "j", click: ["j » Rohan;", 8] },
@@ -404,6 +427,341 @@ describe("a click with the mouse", () => {
     const expected = await playSession(page, steps, (step) => clickOn(...step.click));
     assert.equal(expected.screens.at(-1).kind, "end");
     assert.equal(await page.evaluate(() => String(getSelection())), "", "the click selected nothing");
-    await opened.context.close();
+    await page.close();
+  });
+});
+
+// ---- Touch: taps, swipes and the buttons for fingers ----
+
+const PHONE = { viewport: { width: 390, height: 844 }, touch: true };
+
+// The buttons below the grid: label, key-free box, shown or not.
+function keyButtons(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("keys");
+    const grid = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
+    return {
+      shown: !box.hidden && box.getClientRects().length > 0,
+      gridBottom: grid.bottom,
+      buttons: [...box.querySelectorAll("button")].map((button) => {
+        const rect = button.getBoundingClientRect();
+        return { label: button.textContent, x: rect.x, y: rect.y, width: rect.width, height: rect.height };
+      }),
+    };
+  });
+}
+
+// The labels of the choices a screen shows, as the page finds them.
+function choiceLabels(page, screen) {
+  return page.evaluate((rows) => {
+    const labels = [];
+    for (const row of rows) {
+      const cells = Array.from(row);
+      for (const choice of window.encounters.choicesOn(cells)) {
+        labels.push(cells.slice(choice.start, choice.end).join(""));
+      }
+    }
+    return labels;
+  }, screen.rows);
+}
+
+describe("touches on a phone held upright", () => {
+  test("a swipe scrolls and chooses nothing, wherever it starts; a long press is no tap", { skip: needs("touchInput") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl(), PHONE);
+    const expected = web.expectedSession([]);
+    const scrolled = () => page.evaluate(() => document.getElementById("frame").scrollLeft);
+    assert.equal(await scrolled(), 0);
+    // Sideways along line a, starting on its label, the finger to the left,
+    // then back to the right starting on its key's line.
+    for (const [offset, by] of [
+      [30, -150],
+      [18, 150],
+    ]) {
+      const at = await web.findOnScreen(page, "a » Eryn Vorn");
+      const from = await web.cellCentre(page, at.column + offset, at.row);
+      assert.ok(from.x > 0 && from.x < 390, "the start is on the screen: " + JSON.stringify(from));
+      const before = await scrolled();
+      await page.swipe(from, { x: from.x + by, y: from.y }, 12);
+      await sleep(200);
+      const now = await scrolled();
+      // Firefox's WebDriver touches reach the page but scroll nothing: there
+      // only the choosing nothing is checked.
+      if (has("touchScreen")) {
+        assert.ok(by < 0 ? now > before + 50 : now < before - 50, "a swipe by " + by + " scrolled the grid from " + before + " to " + now);
+      }
+      await web.expectScreen(page, expected.screens[0], "after a swipe along line a");
+    }
+    // Up the choices, and a finger held on a choice before it lifts.
+    const b = await web.findOnScreen(page, "b » Fangorn");
+    const start = await web.cellCentre(page, b.column + 2, b.row);
+    await page.swipe(start, { x: start.x, y: start.y - 60 }, 6);
+    await page.hold(start, 900);
+    await sleep(200);
+    await web.expectScreen(page, expected.screens[0], "after a swipe up and a long press");
+    assert.equal(await page.evaluate(() => window.encounters.timings.lastKey), null, "no key was typed");
+    await page.close();
+  });
+
+  test("every screen offers a button of 44 x 44 pixels or more for each of its keys", { skip: needs("touchScreen") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl(), PHONE);
+    // c, b, l and 0 by their buttons, to the exit screen.
+    const labels = ["c » Mirkwood", "b » Around Dol Guldur for 3 miles or 3 hours one roll", "l » Reroll", "0 » EXiT", "0 » EXiT"];
+    const expected = web.expectedSession(["c", "b", "l", "0", "0"]);
+    for (let i = 0; i < labels.length; i++) {
+      await web.expectScreen(page, expected.screens[i], "before button " + (i + 1));
+      const wanted = await choiceLabels(page, expected.screens[i]);
+      assert.ok(wanted.length >= 1, "screen " + i + " has choices");
+      await page.waitFor((count) => document.querySelectorAll("#keys button").length === count, wanted.length);
+      const shown = await keyButtons(page);
+      assert.equal(shown.shown, true);
+      assert.deepEqual(
+        shown.buttons.map((button) => button.label),
+        wanted,
+        "screen " + i + ": one button for each choice, labelled as the screen labels it",
+      );
+      for (const button of shown.buttons) {
+        assert.ok(button.width >= 44 && button.height >= 44, JSON.stringify(button));
+        assert.ok(button.y >= shown.gridBottom, "below the grid: " + JSON.stringify(button));
+      }
+      const button = shown.buttons.find((candidate) => candidate.label === labels[i]);
+      assert.ok(button, labels[i] + " is offered");
+      // The buttons are in the room below the grid that the phone shows.
+      assert.ok(button.y + button.height <= 844, labels[i] + " is on the screen without scrolling");
+      await page.tap(button.x + button.width / 2, button.y + button.height / 2);
+    }
+    await web.expectScreen(page, expected.screens.at(-1), "after the buttons");
+    assert.equal(expected.screens.at(-1).kind, "end");
+    await page.close();
+  });
+
+  test("without a touch screen the page shows no buttons", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const shown = await keyButtons(page);
+    assert.deepEqual([shown.shown, shown.buttons.length], [false, 0]);
+    await page.close();
+  });
+});
+
+// ---- Keys and focus ----
+
+// The middle of an element of the page.
+function centreOf(page, selector) {
+  return page.evaluate((selector) => {
+    const rect = document.querySelector(selector).getBoundingClientRect();
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+  }, selector);
+}
+const focused = (page) =>
+  page.evaluate(() => document.activeElement.id || document.activeElement.className || document.activeElement.tagName);
+
+describe("keys and focus", () => {
+  test("after the licences open and close, the next key reaches the program", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b"]);
+    const summary = await centreOf(page, "#licences summary");
+    await page.click(summary.x, summary.y);
+    assert.equal(await page.evaluate(() => document.getElementById("licences").open), true);
+    await page.press("c");
+    await web.expectScreen(page, expected.screens[1], "c after opening the licences");
+    const again = await centreOf(page, "#licences summary");
+    await page.click(again.x, again.y);
+    assert.equal(await page.evaluate(() => document.getElementById("licences").open), false);
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "b after closing them");
+    await page.close();
+  });
+
+  test("Tab is the program's; Shift+Tab leaves the terminal, and comes back", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["\t", "c"]);
+    await page.press("Tab");
+    await web.expectScreen(page, expected.screens[1], "after Tab");
+    assert.equal(await focused(page), "xterm-helper-textarea", "Tab kept the focus in the terminal");
+    await page.press("Shift+Tab");
+    assert.equal(await focused(page), "easier", "Shift+Tab went to the controls below the terminal");
+    assert.match(await page.evaluate(() => document.getElementById("keyboard").textContent), /Shift\+Tab/);
+    // Keys typed there are the page's, not the program's.
+    await page.press("Tab");
+    assert.notEqual(await focused(page), "xterm-helper-textarea");
+    await web.expectScreen(page, expected.screens[1], "keys outside the terminal");
+    await page.press("Shift+Tab");
+    await page.press("Shift+Tab");
+    assert.equal(await focused(page), "xterm-helper-textarea", "Shift+Tab from the controls went back to the terminal");
+    await page.press("c");
+    await web.expectScreen(page, expected.screens[2], "c back in the terminal");
+    await page.close();
+  });
+});
+
+// ---- Screen readers ----
+
+// The terminal's rows for screen readers, once they hold the screen's text
+// (they follow it at most once a second).
+async function expectReaderRows(page, screen, what) {
+  const wanted = screen.rows.map((row) => row.trimEnd());
+  try {
+    await page.waitFor(
+      (wanted) => {
+        const rows = [...document.querySelectorAll(".xterm-accessibility-tree [role=listitem]")];
+        return rows.length === wanted.length && rows.every((row, i) => row.textContent.trimEnd() === wanted[i]);
+      },
+      wanted,
+      3000,
+    );
+  } catch (error) {
+    const rows = await page.evaluate(() =>
+      [...document.querySelectorAll(".xterm-accessibility-tree [role=listitem]")].map((row) => row.textContent),
+    );
+    assert.deepEqual(rows, wanted, what + ": the rows for screen readers");
+  }
+}
+
+// The list items of the accessibility tree, as Chromium gives it, each as
+// the text of its children.
+async function accessibleRows(page) {
+  const devtools = await page.devtools();
+  const { nodes } = await devtools.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  return nodes
+    .filter((node) => !node.ignored && node.role && node.role.value === "listitem")
+    .map((node) =>
+      (node.childIds || [])
+        .map((id) => byId.get(id))
+        .filter((child) => child && !child.ignored && child.name)
+        .map((child) => child.name.value)
+        .join("")
+        .trimEnd(),
+    );
+}
+
+describe("screen readers", () => {
+  test("the screen's text is in the page for them, a menu's and an encounter's", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b"]);
+    await expectReaderRows(page, expected.screens[0], "the main menu");
+    await page.press("c");
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "the encounter");
+    await expectReaderRows(page, expected.screens[2], "the encounter");
+    await page.close();
+  });
+
+  test("the accessibility tree holds the screen's text", { skip: needs("devtools") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b"]);
+    const rowsOf = (screen) => screen.rows.map((row) => row.trimEnd());
+    await expectReaderRows(page, expected.screens[0], "the main menu");
+    const menu = await accessibleRows(page);
+    assert.deepEqual(menu, rowsOf(expected.screens[0]), "the main menu, row by row, as list items");
+    assert.ok(menu.includes("c » Mirkwood"));
+    await page.press("c");
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "the encounter");
+    await expectReaderRows(page, expected.screens[2], "the encounter");
+    const encounter = await accessibleRows(page);
+    assert.deepEqual(encounter, rowsOf(expected.screens[2]), "the encounter, row by row");
+    assert.ok(!encounter.includes("Choose area, please:"), "the menu's text has gone from the tree");
+    await page.close();
+  });
+});
+
+// ---- Easier to read ----
+
+// The colour drawn for the text of a cell (columns and rows from 1), and its
+// background, from the terminal's rows as drawn.
+function drawnColours(page, column, row) {
+  return page.evaluate(
+    ([column, row]) => {
+      const line = window.encounters.terminal.element.querySelectorAll(".xterm-rows > div")[row - 1];
+      let left = column - 1;
+      for (const span of line.querySelectorAll("span")) {
+        const length = Array.from(span.textContent).length;
+        if (left < length) {
+          const style = getComputedStyle(span);
+          return { colour: style.color, background: style.backgroundColor };
+        }
+        left -= length;
+      }
+      return null;
+    },
+    [column, row],
+  );
+}
+
+// How far two CSS colours stand apart, as WCAG measures it (1 to 21).
+function contrast(first, second) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((value) => {
+      const c = Number(value) / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [high, low] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+  return (high + 0.05) / (low + 0.05);
+}
+
+describe("easier to read", () => {
+  test("off at first with the PC's colours; on, dark text stands out 4.5 : 1; remembered", async () => {
+    const page = await web.openPage(browser, served.url);
+    const expected = web.expectedSession([]);
+    // Line a's key: PC blue on black.
+    assert.equal(expected.screens[0].foreground[3][0], "1");
+    assert.equal(expected.screens[0].background[3][0], "0");
+    const black = "rgb(0, 0, 0)";
+    assert.equal(await page.evaluate(() => document.getElementById("easier").checked), false);
+    assert.deepEqual(await drawnColours(page, 1, 4), { colour: "rgb(0, 0, 170)", background: black }, "PC blue, exactly");
+
+    const easier = await centreOf(page, "#easier");
+    await page.click(easier.x, easier.y);
+    assert.equal(await page.evaluate(() => document.getElementById("easier").checked), true);
+    await page.waitFor(() => window.encounters.terminal.options.minimumContrastRatio === 4.5);
+    await sleep(100);
+    const lighter = await drawnColours(page, 1, 4);
+    assert.ok(contrast(lighter.colour, black) >= 4.5, "blue drawn as " + lighter.colour);
+    assert.equal(lighter.background, black, "the background stays");
+    // The command bar's colours already stand apart: they stay.
+    const bar = await drawnColours(page, 1, 1);
+    assert.ok(contrast(bar.colour, bar.background) >= 4.5);
+
+    await page.reload();
+    await page.waitFor(() => window.encounters && window.encounters.timings.firstFrameDrawn !== null);
+    assert.equal(await page.evaluate(() => document.getElementById("easier").checked), true, "remembered");
+    await sleep(100);
+    assert.ok(contrast((await drawnColours(page, 1, 4)).colour, black) >= 4.5, "lighter after the reload");
+
+    const again = await centreOf(page, "#easier");
+    await page.click(again.x, again.y);
+    await sleep(100);
+    assert.deepEqual(await drawnColours(page, 1, 4), { colour: "rgb(0, 0, 170)", background: black }, "off: PC blue again");
+    assert.equal(await page.evaluate(() => localStorage.length), 0, "off, nothing is kept");
+    await page.close();
+  });
+});
+
+describe("where the browser has no sound", () => {
+  test("the tone is still a wait of 190 ms", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    await page.evaluate(() => {
+      delete window.AudioContext;
+      window.AudioContext = undefined;
+      window.webkitAudioContext = undefined;
+    });
+    const expected = web.expectedSession(["c", "b", "l"]);
+    await page.press("c");
+    await web.expectScreen(page, expected.screens[1], "c");
+    await page.evaluate(() =>
+      document.addEventListener("keydown", (event) => event.key === "b" && (window.typedB = performance.now()), { capture: true }),
+    );
+    await page.press("b");
+    await page.press("l");
+    await web.expectScreen(page, expected.screens[3], "l during the tone");
+    // The tone comes before b's screen: l's screen comes at least 190 ms
+    // after b was typed.
+    assert.equal(expected.tones[0].afterKeys, 2, "the tone comes with b");
+    const after = await page.evaluate(() => window.encounters.timings.lastFrameWritten - window.typedB);
+    assert.ok(after >= 185, "l's screen came " + after + " ms after b was typed");
+    assert.deepEqual(await page.evaluate(() => window.pageWatch.audio), [], "no audio at all");
+    await page.close();
   });
 });

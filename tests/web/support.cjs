@@ -1,7 +1,8 @@
-// What the browser tests share: the system Chromium driven by playwright-core,
-// the page opened with a known seed and its audio recorded, the screen read
-// cell by cell from the terminal's buffer, the screens the program's own code
-// draws for the same seed and keys, and a server on 127.0.0.1.
+// What the browser tests share: the engine under test behind one thin
+// adapter (see engines.cjs), the page opened with a known seed and its audio
+// recorded, the screen read cell by cell from the terminal's buffer, the
+// screens the program's own code draws for the same seed and keys, and a
+// server on 127.0.0.1.
 "use strict";
 
 const assert = require("node:assert/strict");
@@ -10,70 +11,72 @@ const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
-const { chromium } = require("playwright-core");
+const engines = require("./engines.cjs");
 
 const PAGE = process.env.ENCOUNTERS_PAGE;
 const SESSION = process.env.ENCOUNTERS_SESSION;
-// The system's Chromium: the one the build found, or the first on PATH.
-function findChromium() {
-  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser"]) {
-      const file = path.join(folder, name);
-      if (folder && fs.existsSync(file)) {
-        return file;
-      }
-    }
-  }
-  throw new Error("no chromium on PATH");
-}
-const CHROMIUM = process.env.ENCOUNTERS_CHROMIUM || findChromium();
-
-// Chromium without the background traffic it makes on its own.
-const QUIET_FLAGS = [
-  "--disable-background-networking",
-  "--disable-component-update",
-  "--disable-sync",
-  "--no-first-run",
-  "--no-default-browser-check",
-  "--disable-default-apps",
-  "--disable-extensions",
-  "--metrics-recording-only",
-];
+// The engine the tests run in: chromium, firefox or webkit.
+const ENGINE = process.env.ENCOUNTERS_ENGINE || "chromium";
 
 // The clock and random numbers the page is given, so that its run is known.
 const FIXED = { clock: 1766400000000, high: 0x2545f491, low: 0x9e3779b9 };
 
-function launch() {
-  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: QUIET_FLAGS });
-}
-
-// Runs in the page before its own scripts: fixes the random numbers the
-// program is seeded with, and records what the page asks of its audio and
-// any breach of its security policy.
+// Runs in the page before its own scripts: fixes the clock and the random
+// numbers the program is seeded with, and records what the page asks of its
+// audio, any breach of its security policy and any error or warning.
 function pageWatch(fixed) {
+  // The program reads two random words, then the clock: that one reading of
+  // the clock is the fixed one; the terminal's timers keep the real clock.
   const realRandom = crypto.getRandomValues.bind(crypto);
+  const realNow = Date.now;
+  let seeding = false;
   crypto.getRandomValues = (array) => {
     if (array instanceof Uint32Array && array.length === 2) {
       array[0] = fixed.high;
       array[1] = fixed.low;
+      seeding = true;
       return array;
     }
     return realRandom(array);
   };
-  const watch = { audio: [], contexts: [], violations: [] };
+  Date.now = () => {
+    if (seeding) {
+      seeding = false;
+      return fixed.clock;
+    }
+    return realNow();
+  };
+  const watch = { audio: [], contexts: [], violations: [], errors: [] };
   window.pageWatch = watch;
   document.addEventListener("securitypolicyviolation", (event) =>
     watch.violations.push(event.violatedDirective + " " + event.blockedURI),
   );
+  window.addEventListener("error", (event) => watch.errors.push(String(event.message)));
+  window.addEventListener("unhandledrejection", (event) => watch.errors.push(String(event.reason)));
+  for (const name of ["error", "warn"]) {
+    const real = console[name].bind(console);
+    console[name] = (...parts) => {
+      watch.errors.push(parts.map(String).join(" "));
+      real(...parts);
+    };
+  }
   if (!window.AudioContext) {
     return;
   }
-  const frequencies = new WeakSet();
-  const context = AudioContext.prototype;
+  const frequencies = new WeakMap(); // each oscillator's frequency: the last value set
+  const RealContext = window.AudioContext;
+  window.AudioContext = class extends RealContext {
+    constructor(...options) {
+      super(...options);
+      watch.contexts.push(this);
+      watch.audio.push({ call: "new", state: this.state });
+    }
+  };
+  const context = RealContext.prototype;
   const realCreate = context.createOscillator;
   context.createOscillator = function () {
     const oscillator = realCreate.call(this);
-    frequencies.add(oscillator.frequency);
+    frequencies.set(oscillator.frequency, oscillator.frequency.value);
     if (!watch.contexts.includes(this)) {
       watch.contexts.push(this);
     }
@@ -88,6 +91,7 @@ function pageWatch(fixed) {
   const realSet = AudioParam.prototype.setValueAtTime;
   AudioParam.prototype.setValueAtTime = function (value, time) {
     if (frequencies.has(this)) {
+      frequencies.set(this, value);
       watch.audio.push({ call: "frequency", value, time });
     }
     return realSet.call(this, value, time);
@@ -96,35 +100,29 @@ function pageWatch(fixed) {
   for (const name of ["start", "stop"]) {
     const real = oscillator[name];
     oscillator[name] = function (when) {
-      watch.audio.push({ call: name, when, type: this.type, at: performance.now() });
+      watch.audio.push({
+        call: name,
+        when,
+        type: this.type,
+        hertz: frequencies.get(this.frequency),
+        state: this.context.state,
+        at: performance.now(),
+      });
       return real.call(this, when);
     };
   }
 }
 
+function launch(engine = ENGINE) {
+  return engines.launch(engine, { pageWatch, fixed: FIXED });
+}
+
 // Opens the page in a context of its own; resolves once its first frame is
 // drawn.
 async function openPage(browser, url, options = {}) {
-  const context = await browser.newContext({
-    viewport: options.viewport || { width: 1280, height: 800 },
-    hasTouch: Boolean(options.touch),
-    isMobile: Boolean(options.touch),
-  });
-  const requests = [];
-  context.on("request", (request) => requests.push(request.url()));
-  await context.addInitScript(pageWatch, FIXED);
-  const page = await context.newPage();
-  await page.clock.setFixedTime(FIXED.clock);
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error" || message.type() === "warning") {
-      errors.push(message.text());
-    }
-  });
-  await page.goto(url);
-  await page.waitForFunction(() => window.encounters && window.encounters.timings.firstFrameDrawn !== null);
-  return { context, page, requests, errors };
+  const tab = await browser.open(url, options);
+  await tab.waitFor(() => window.encounters && window.encounters.timings.firstFrameDrawn !== null);
+  return tab;
 }
 
 // Compares the terminal with a screen of the program's own code, in the
@@ -175,7 +173,7 @@ function differencesInPage(expected) {
 // Waits until the page shows the screen (its frames arrive on their own
 // time), or fails with what still differs.
 async function expectScreen(page, expected, what) {
-  const deadline = Date.now() + 4000;
+  const deadline = Date.now() + 5000;
   let found = [];
   for (;;) {
     found = await page.evaluate(differencesInPage, expected);
@@ -250,6 +248,11 @@ function serve() {
   const folder = path.dirname(PAGE);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname).replace(/^\/+/, "");
+    if (name === engines.WATCHED_PATH + path.basename(PAGE)) {
+      response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+      response.end(engines.watchedPage(PAGE, pageWatch, FIXED));
+      return;
+    }
     const file = path.join(folder, name);
     if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -268,6 +271,7 @@ function serve() {
 const fileUrl = () => pathToFileURL(PAGE).href;
 
 module.exports = {
+  ENGINE,
   FIXED,
   PAGE,
   cellCentre,
