@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -326,5 +328,58 @@ TEST(WineOptions, HelpSaysTheManualIsTheTextBesideTheProgram)
     EXPECT_TRUE(out.ends_with(last)) << out;
     EXPECT_EQ(out.find("man 6"), std::string::npos) << out;
 }
+
+struct SheetCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WineSheets : public ::testing::TestWithParam<SheetCase> {};
+
+// The Windows build prints the same sheet as the POSIX build for the same
+// arguments and seed, its lines ended as Windows ends them: the generator,
+// its draws and the screens are the program's own on both.
+TEST_P(WineSheets, AreThePosixBuildsLineForLine)
+{
+    const SheetCase& c = GetParam();
+    std::string arguments;
+    for (const std::string& argument : c.arguments) {
+        arguments += " " + quoted(argument);
+    }
+    int status = -1;
+    const std::string windows =
+        runTool({"sh", "-c", "wine " + quoted(kWindowsProgram) + arguments + " 2>/dev/null"}, &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> posixArguments = {kPosixProgram};
+    posixArguments.insert(posixArguments.end(), c.arguments.begin(), c.arguments.end());
+    const std::string posix = runTool(posixArguments);
+    ASSERT_FALSE(posix.empty());
+    std::string unixLines;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (windows[i] == '\r' && i + 1 < windows.size() && windows[i + 1] == '\n') {
+            continue;
+        }
+        unixLines += windows[i];
+    }
+    EXPECT_EQ(unixLines, posix);
+    EXPECT_EQ(windows.size() - unixLines.size(),
+              static_cast<std::size_t>(std::count(posix.begin(), posix.end(), '\n')))
+        << "every line ends in CR LF";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, WineSheets,
+    ::testing::Values(
+        SheetCase{"Roll", {"roll", "c", "b", "--stretches", "6", "--seed", "42"}},
+        SheetCase{"RollByName", {"roll", "mirkwood", "around dol", "--stretches", "40", "--seed", "7"}},
+        SheetCase{"WaterholeJson",
+                  {"roll", "h", "f", "--stretches", "30", "--seed", "18446744073709551615", "--json"}},
+        SheetCase{"List", {"list"}}),
+    byName<SheetCase>);
 
 }  // namespace
