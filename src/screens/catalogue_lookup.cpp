@@ -165,6 +165,7 @@ Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
         }
         if (fits.size() > 1) {
             std::vector<std::pair<char, std::string_view>> candidates;
+            candidates.reserve(fits.size());
             for (const MenuLine* line : fits) {
                 candidates.emplace_back(line->itemKey(), line->itemLabel());
             }

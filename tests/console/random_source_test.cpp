@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 #include <array>
+#include <vector>
 
 TEST(RandomSource, DegenerateRanges)
 {
@@ -75,10 +75,11 @@ TEST(RandomSource, ASeedGivesThePublishedSequenceAndTheSameRolls)
         std::uint64_t seed;
         std::uint64_t first[3];
     };
-    for (const Known& known : {Known{0, {0x99ec5f36cb75f2b4ULL, 0xbf6e1f784956452aULL, 0x1a5f849d4933e6e0ULL}},
-                               Known{42, {0x15780b2e0c2ec716ULL, 0x6104d9866d113a7eULL, 0xae17533239e499a1ULL}},
-                               Known{18446744073709551615ULL,
-                                     {0x8f5520d52a7ead08ULL, 0xc476a018caa1802dULL, 0x81de31c0d260469eULL}}}) {
+    for (const Known& known :
+         {Known{0, {0x99ec5f36cb75f2b4ULL, 0xbf6e1f784956452aULL, 0x1a5f849d4933e6e0ULL}},
+          Known{42, {0x15780b2e0c2ec716ULL, 0x6104d9866d113a7eULL, 0xae17533239e499a1ULL}},
+          Known{18446744073709551615ULL,
+                {0x8f5520d52a7ead08ULL, 0xc476a018caa1802dULL, 0x81de31c0d260469eULL}}}) {
         Xoshiro256Random random(known.seed);
         for (const std::uint64_t value : known.first) {
             EXPECT_EQ(random.next(), value) << "seed " << known.seed;
@@ -86,6 +87,7 @@ TEST(RandomSource, ASeedGivesThePublishedSequenceAndTheSameRolls)
     }
     Xoshiro256Random random(42);
     std::vector<std::uint32_t> rolls;
+    rolls.reserve(8);
     for (int i = 0; i < 8; ++i) {
         rolls.push_back(random.roll(100));
     }

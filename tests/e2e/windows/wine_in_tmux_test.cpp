@@ -349,7 +349,8 @@ TEST_P(WineSheets, AreThePosixBuildsLineForLine)
     const SheetCase& c = GetParam();
     std::string arguments;
     for (const std::string& argument : c.arguments) {
-        arguments += " " + quoted(argument);
+        arguments += ' ';
+        arguments += quoted(argument);
     }
     int status = -1;
     const std::string windows =
