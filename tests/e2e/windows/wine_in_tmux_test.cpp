@@ -16,10 +16,13 @@
 #include <thread>
 #include <vector>
 
+#include "console/random_source.hpp"
 #include "console/window_fit.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "screens/main_menu.hpp"
 #include "support/case_names.hpp"
+#include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -80,7 +83,7 @@ bool waitUntilShows(const TmuxSession& tmux, const Screen& screen, int first = 1
 class WineInPane {
 public:
     struct Options {
-        std::string redirect;  // for the program's standard input or output
+        std::string redirect;  // the program's arguments, a redirection of its standard input or output
         bool withWitness = false;
         int columns = 80;  // the pane's size, which Wine's console takes when it starts
         int rows = 25;
@@ -162,6 +165,31 @@ TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
     tmux.sendKeys({"x"});
     ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
     tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+}
+
+// encounters.exe --seed 42 shows, key for key, the screens the program's own
+// code draws here for that seed and those keys, colours and all.
+TEST(WineInTmux, ASeedGivesTheScreensItGivesOnLinux)
+{
+    const WineInPane program({.redirect = "--seed 42"});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    std::u32string typed;
+    for (const char* key : {"c", "b", "l", "l", "l", "x", "b", "l"}) {
+        tmux.sendKeys({key});
+        typed += static_cast<char32_t>(key[0]);
+        Xoshiro256Random random(42);
+        const Screen expected = screenWaitedOn(
+            random,
+            [](Console& console, RandomSource& dice) {
+                console.setForeground(Colour::LightGrey);
+                runMainMenu(console, dice);
+            },
+            typed);
+        ASSERT_TRUE(waitUntilShows(tmux, expected)) << "after " << key << "\n" << tmux.capture().text();
+    }
+    tmux.sendKeys({"0", "0"});
     EXPECT_EQ(program.status(), 0);
 }
 
