@@ -267,7 +267,7 @@ TEST(RollSheet, SameSeedTwiceGivesTheSameBytes)
 
 // Without --seed, the clock gives one, which every header names: rolled
 // again with it, the sheet is the same.
-TEST(RollSheet, TheClocksSeedIsPrintedAndRollsTheSameAgain)
+TEST(RollSheet, TheClocksSeedIsPrintedAndRollsAgain)
 {
     const std::string first = runTool({kProgram, "roll", "c", "b", "--stretches", "3"});
     std::smatch seed;

@@ -123,7 +123,7 @@ class SheetStretches : public ::testing::TestWithParam<SameAsInteractiveCase> {}
 // Stretch for stretch, the sheet shows what the program shows for the same
 // seed and keys; enough stretches that both screens and the Waterhole's
 // second roll come up.
-TEST_P(SheetStretches, MatchWhatTheProgramShowsForTheSameSeedAndKeys)
+TEST_P(SheetStretches, AreTheProgramsScreens)
 {
     const SameAsInteractiveCase& c = GetParam();
     constexpr long kStretches = 40;
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(GwaithloPlain, StretchEntry,
                                            EntryCase{"Miss", {100}, false, nullptr}),
                          byName<EntryCase>);
 
-TEST(StretchesAtTheWaterhole, RollTheTableAgainAfterAnEncounterAndCheckAfterAMiss)
+TEST(StretchesAtTheWaterhole, RollTheTableAgainAfterAnEncounter)
 {
     // Miss (check 100), then a check that hits (1) and its table roll, then
     // the table again at once with no check.
@@ -316,7 +316,7 @@ TEST(RollSheet, SameSeedGivesTheSameBytesAndAnotherSeedOtherStretches)
     EXPECT_NE(sheet(request), sheet(other));
 }
 
-TEST(RollSheet, TextIsAHeaderAndTheScreenRowsOfEachStretchSeparatedByABlankLine)
+TEST(RollSheet, TextIsAHeaderAndTheRowsOfEachStretch)
 {
     Xoshiro256Random random(5);
     const std::vector<Rolled> stretches = rolled(random, subAreaOf('c', 'b'), 3);
@@ -335,7 +335,7 @@ TEST(RollSheet, TextIsAHeaderAndTheScreenRowsOfEachStretchSeparatedByABlankLine)
 
 // With colours each line carries the screen's colours and ends reset; with
 // the sequences taken out it is the plain line.
-TEST(RollSheet, ColoursAreSetPerRunAndTakenOutLeaveThePlainText)
+TEST(RollSheet, ColoursTakenOutLeaveThePlainText)
 {
     const RollRequest plain{.region = "c", .subArea = "b", .stretches = 6, .seed = 42};
     RollRequest coloured = plain;
@@ -409,7 +409,7 @@ std::string list(std::optional<std::string_view> region, bool json, std::string*
     return text;
 }
 
-TEST(CatalogueList, NamesEverySubAreaWithItsKeyAndChanceAndEveryLink)
+TEST(CatalogueList, NamesEverySubAreaAndLink)
 {
     const std::string text = list(std::nullopt, false);
     std::size_t items = 0;
@@ -434,7 +434,7 @@ TEST(CatalogueList, NamesEverySubAreaWithItsKeyAndChanceAndEveryLink)
     EXPECT_NE(text.find(list("c", false)), std::string::npos);
 }
 
-TEST(CatalogueList, JsonHasOneObjectARegionWithItsSubAreasAndLinks)
+TEST(CatalogueList, JsonHasOneObjectARegion)
 {
     const std::string json = list(std::nullopt, true);
     std::size_t start = 0;

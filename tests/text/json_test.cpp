@@ -23,7 +23,7 @@ void PrintTo(const EscapeCase& c, std::ostream* out)
 class JsonString : public ::testing::TestWithParam<EscapeCase> {};
 
 // Each text is written as expected and reads back as itself.
-TEST_P(JsonString, EscapesWhatJsonRequiresAndReadsBackAsTheText)
+TEST_P(JsonString, EscapesAndReadsBack)
 {
     const EscapeCase& c = GetParam();
     std::string out = "[";
