@@ -1,13 +1,17 @@
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/command_line.hpp"
 #include "app/program.hpp"
+#include "console/colour_choice.hpp"
 #include "console/console.hpp"
 #include "console/open_display.hpp"
 #include "console/random_source.hpp"
+#include "screens/sheets.hpp"
 
 namespace {
 
@@ -26,7 +30,15 @@ int answer(const std::string& text)
     return 0;
 }
 
-int run()
+int refuse(std::string_view refusal)
+{
+    static_cast<void>(std::fputs(refusalText(refusal).c_str(), stderr));
+    return 2;
+}
+
+// Runs the program on the platform's display, its dice from the seed given
+// or else from the clock.
+int run(std::optional<std::uint64_t> seed)
 {
     int status = 1;
     std::string failure;  // a copy: the exception is gone once it is caught
@@ -35,7 +47,11 @@ int run()
         try {
             Console console(*display);
             Xoshiro256Random random;
-            random.seedFromClock();
+            if (seed) {
+                random.seed64(*seed);
+            } else {
+                random.seedFromClock();
+            }
             status = runProgram(console, random);
         } catch (const std::exception& error) {
             display->moveBelowScreen();
@@ -50,10 +66,50 @@ int run()
     return status;
 }
 
+// A sheet of roll or list on standard output, piece by piece as it is made:
+// 0 once it is all written, 2 with one line on standard error when the
+// line names what is not there (nothing is written then), 1 when standard
+// output cannot be written.
+template <typename Write>
+int printSheet(Write write)
+{
+    bool written = true;
+    const SheetOut out = [&written](std::string_view piece) {
+        written = written && std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+    };
+    const std::string refusal = write(out);
+    if (!refusal.empty()) {
+        return refuse(refusal);
+    }
+    if (!written || std::fflush(stdout) != 0) {
+        return fail("the standard output cannot be written");
+    }
+    return 0;
+}
+
+int roll(const CommandLine& line)
+{
+    std::uint64_t seed = 0;
+    if (line.seed) {
+        seed = *line.seed;
+    } else {
+        Xoshiro256Random clock;
+        seed = clock.seedFromClock();
+    }
+    const RollRequest request{.region = *line.region,
+                              .subArea = line.subArea,
+                              .stretches = line.stretches,
+                              .seed = seed,
+                              .json = line.json,
+                              .colours = !line.json && coloursWanted() && standardOutputTakesColours()};
+    return printSheet([&](const SheetOut& out) { return writeRollSheet(request, out); });
+}
+
 }  // namespace
 
-// Exit status: 0 after the exit screen, or after --help or --version; 2 for
-// an argument not understood; 1 when the keys run out (end of input), the
+// Exit status: 0 after the exit screen, after --help or --version, or once
+// roll or list has printed its sheet; 2 for an argument not understood or a
+// region or sub-area not found; 1 when the keys run out (end of input), the
 // output closes, the terminal cannot show the screen, or anything else stops
 // the program. A way out that the platform itself signals (a signal on POSIX,
 // a console control event on Windows) ends with the status that platform
@@ -69,10 +125,14 @@ int main(int argc, char** argv)
     case CommandLine::Action::Version:
         return answer(versionText());
     case CommandLine::Action::Refuse:
-        static_cast<void>(std::fputs(refusalText(line.notUnderstood).c_str(), stderr));
-        return 2;
+        return refuse(line.refusal);
+    case CommandLine::Action::Roll:
+        return roll(line);
+    case CommandLine::Action::List:
+        return printSheet(
+            [&](const SheetOut& out) { return writeCatalogueList(line.region, line.json, out); });
     case CommandLine::Action::Run:
         break;
     }
-    return run();
+    return run(line.seed);
 }

@@ -56,10 +56,14 @@ function isVisible(page, selector) {
   }, selector);
 }
 
-// Types each key and checks the screen after it; gives the page's audio
-// record and the times the tones started.
-async function playSession(page, steps, type) {
-  const expected = web.expectedSession(steps.map((step) => step.key));
+// Types each key and checks the screen after it, for the page's seed or the
+// one given in its address; gives the page's audio record and the times the
+// tones started.
+async function playSession(page, steps, type, seed) {
+  const expected = web.expectedSession(
+    steps.map((step) => step.key),
+    seed,
+  );
   assert.equal(expected.screens.length, steps.length + 1, "one screen for each key and the first");
   await web.expectScreen(page, expected.screens[0], "the first screen");
   for (let i = 0; i < steps.length; i++) {
@@ -763,5 +767,14 @@ describe("where the browser has no sound", () => {
     assert.ok(after >= 185, "l's screen came " + after + " ms after b was typed");
     assert.deepEqual(await page.evaluate(() => window.pageWatch.audio), [], "no audio at all");
     await page.close();
+  });
+});
+
+describe("a seed in the page's address", () => {
+  test("#seed=42 plays the screens the program plays with --seed 42", async () => {
+    const opened = await web.openPage(browser, web.fileUrl() + "#seed=42");
+    const { page } = opened;
+    await playSession(page, SESSION.slice(0, 6), (step) => page.keyboard.press(step.press), 42);
+    await opened.context.close();
   });
 });
