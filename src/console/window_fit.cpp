@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "text/decimal.hpp"
 
@@ -113,4 +114,21 @@ std::vector<std::string> smallWindowNotice(const Screen& screen, WindowSize wind
     };
     lines.resize(std::min(lines.size(), static_cast<std::size_t>(std::max(0, window.rows))));
     return lines;
+}
+
+WindowNotice::Step WindowNotice::update(const Screen& screen, WindowSize window)
+{
+    const WindowFit fit = fitWindow(screen, window);
+    if (fit.showsScreen()) {
+        written_ = false;
+        return {.fit = fit, .dropTypedKeys = gate_.release(KeyGate::Reason::SmallWindow)};
+    }
+    gate_.hold(KeyGate::Reason::SmallWindow);
+    std::vector<std::string> lines = smallWindowNotice(screen, window);
+    if (written_ && lines == lines_) {
+        return {.fit = fit};
+    }
+    lines_ = std::move(lines);
+    written_ = true;
+    return {.fit = fit, .write = &lines_};
 }
