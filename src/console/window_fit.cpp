@@ -26,9 +26,9 @@ bool rowInUse(const Screen& screen, int row)
 std::string size(WindowSize window)
 {
     std::string text;
-    appendDecimal(text, window.columns);
+    appendDecimal(text, static_cast<unsigned>(window.columns));
     text += " x ";
-    appendDecimal(text, window.rows);
+    appendDecimal(text, static_cast<unsigned>(window.rows));
     return text;
 }
 
@@ -36,7 +36,7 @@ std::string size(WindowSize window)
 std::string growth(int count, std::string_view one, std::string_view many, std::string_view how)
 {
     std::string text;
-    appendDecimal(text, count);
+    appendDecimal(text, static_cast<unsigned>(count));
     text += ' ';
     text += count == 1 ? one : many;
     text += ' ';

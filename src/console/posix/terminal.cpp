@@ -186,7 +186,7 @@ void Terminal::paintNotice(const std::vector<std::string>& lines)
 {
     frame_.clear();
     frame_ += "\x1b[0m\x1b[2J";
-    int row = 1;
+    unsigned row = 1;
     for (const std::string& line : lines) {
         frame_ += "\x1b[";
         appendDecimal(frame_, row++);
@@ -204,9 +204,9 @@ void Terminal::playTone(int hertz, int milliseconds)
         // The Linux console keeps a bell pitch and length for every program
         // after this one, so its defaults go back right after the bell.
         frame_ += "\x1b[10;";
-        appendDecimal(frame_, hertz);
+        appendDecimal(frame_, static_cast<unsigned>(hertz));
         frame_ += "]\x1b[11;";
-        appendDecimal(frame_, milliseconds);
+        appendDecimal(frame_, static_cast<unsigned>(milliseconds));
         frame_ += "]\a\x1b[10]\x1b[11]";
     } else {
         frame_ += '\a';
