@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,24 +7,16 @@
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "console/colour_choice.hpp"
-#include "console/console.hpp"
-#include "console/open_display.hpp"
 #include "console/random_source.hpp"
 #include "screens/sheets.hpp"
 
 namespace {
 
-int fail(const char* why)
-{
-    (void)std::fprintf(stderr, "encounters: %s\n", why);  // nowhere left to report a failure
-    return 1;
-}
-
 // The help or the version on standard output; 1 when it cannot be written.
 int answer(const std::string& text)
 {
     if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-        return fail("the standard output cannot be written");
+        return reportFailure("the standard output cannot be written");
     }
     return 0;
 }
@@ -36,34 +27,17 @@ int refuse(std::string_view refusal)
     return 2;
 }
 
-// Runs the program on the platform's display, its dice from the seed given
-// or else from the clock.
+// The program on the platform's display, its dice from the seed given or
+// else from the clock.
 int run(std::optional<std::uint64_t> seed)
 {
-    int status = 1;
-    std::string failure;  // a copy: the exception is gone once it is caught
-    try {
-        const auto display = openDisplay();
-        try {
-            Console console(*display);
-            Xoshiro256Random random;
-            if (seed) {
-                random.seed64(*seed);
-            } else {
-                random.seedFromClock();
-            }
-            status = runProgram(console, random);
-        } catch (const std::exception& error) {
-            display->moveBelowScreen();
-            failure = error.what();
-        }
-    } catch (const std::exception& error) {
-        failure = error.what();  // the display could not be opened
+    Xoshiro256Random random;
+    if (seed) {
+        random.seed64(*seed);
+    } else {
+        random.seedFromClock();
     }
-    if (!failure.empty()) {
-        return fail(failure.c_str());
-    }
-    return status;
+    return runOnDisplay(random);
 }
 
 // A sheet of roll or list on standard output, piece by piece as it is made:
@@ -82,7 +56,7 @@ int printSheet(Write write)
         return refuse(refusal);
     }
     if (!written || std::fflush(stdout) != 0) {
-        return fail("the standard output cannot be written");
+        return reportFailure("the standard output cannot be written");
     }
     return 0;
 }

@@ -26,11 +26,11 @@ void FramePainter::appendCursorMove(int column, int row, std::string& out)
     }
     out += "\x1b[";
     if (row != 1) {
-        appendDecimal(out, row);
+        appendDecimal(out, static_cast<unsigned>(row));
     }
     if (column != 1) {
         out += ';';
-        appendDecimal(out, column);
+        appendDecimal(out, static_cast<unsigned>(column));
     }
     out += 'H';
     cursorColumn_ = column;
