@@ -7,6 +7,7 @@
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "console/colour_choice.hpp"
+#include "console/open_display.hpp"
 #include "console/random_source.hpp"
 #include "screens/sheets.hpp"
 

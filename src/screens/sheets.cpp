@@ -114,7 +114,7 @@ std::string regionText(const Region& region)
         text += line.itemLabel();
         if (line.kind == MenuLineKind::Item) {
             text += " (encounter chance ";
-            appendDecimal(text, line.subArea.encounterChance);
+            appendDecimal(text, static_cast<unsigned>(line.subArea.encounterChance));
             text += " in 100)";
         } else {
             const Region& opened = *findRegion(line.opensRegion);
@@ -142,7 +142,7 @@ std::string regionJson(const Region& region)
             subAreas += ",\"subAreaLabel\":";
             appendJsonString(subAreas, line.subArea.label);
             subAreas += ",\"encounterChance\":";
-            appendDecimal(subAreas, line.subArea.encounterChance);
+            appendDecimal(subAreas, static_cast<unsigned>(line.subArea.encounterChance));
             subAreas += '}';
         } else if (line.kind == MenuLineKind::Link) {
             const Region& opened = *findRegion(line.opensRegion);
