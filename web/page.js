@@ -544,7 +544,12 @@
         return {};
       },
       print: (text) => console.log(text),
-      printErr: (text) => console.error(text),
+      // What the program says on its standard error (a seed it refuses, a
+      // failure) is also shown on the page, where a user can see it.
+      printErr: (text) => {
+        console.error(text);
+        failed(text);
+      },
       onAbort: (why) => failed(String(why)),
     }).catch((error) => failed(String(error)));
   } catch (error) {

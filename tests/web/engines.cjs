@@ -425,7 +425,7 @@ async function launchWebKit(watch) {
       if (url.startsWith("file:")) {
         const file = path.join(copies, path.basename(new URL(url).pathname));
         fs.writeFileSync(file, watchedPage(new URL(url).pathname, watch.pageWatch, watch.fixed));
-        opened = pathToFileURL(file).href;
+        opened = pathToFileURL(file).href + new URL(url).hash;  // the address's #seed= too
       } else {
         const address = new URL(url);
         address.pathname = path.posix.join(path.posix.dirname(address.pathname), WATCHED_PATH, path.posix.basename(address.pathname));

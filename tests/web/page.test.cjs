@@ -772,9 +772,16 @@ describe("where the browser has no sound", () => {
 
 describe("a seed in the page's address", () => {
   test("#seed=42 plays the screens the program plays with --seed 42", async () => {
-    const opened = await web.openPage(browser, web.fileUrl() + "#seed=42");
-    const { page } = opened;
-    await playSession(page, SESSION.slice(0, 6), (step) => page.keyboard.press(step.press), 42);
-    await opened.context.close();
+    const page = await web.openPage(browser, web.fileUrl() + "#seed=42");
+    await playSession(page, SESSION.slice(0, 6), (step) => page.press(step.press), 42);
+    await page.close();
+  });
+
+  test("a seed the program refuses is told on the page", async () => {
+    const page = await web.openPage(browser, web.fileUrl() + "#seed=forty-two", { drawsNothing: true });
+    await page.waitFor(() => !document.getElementById("failed").hidden);
+    const told = await page.evaluate(() => document.getElementById("failed").textContent);
+    assert.match(told, /^The program has stopped: encounters: --seed .*'forty-two'/);
+    await page.close();
   });
 });

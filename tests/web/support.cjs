@@ -118,10 +118,14 @@ function launch(engine = ENGINE) {
 }
 
 // Opens the page in a context of its own; resolves once its first frame is
-// drawn.
+// drawn, or with options.drawsNothing once the page is loaded.
 async function openPage(browser, url, options = {}) {
   const tab = await browser.open(url, options);
-  await tab.waitFor(() => window.encounters && window.encounters.timings.firstFrameDrawn !== null);
+  if (options.drawsNothing) {
+    await tab.waitFor(() => document.readyState === "complete" && window.encounters !== undefined);
+  } else {
+    await tab.waitFor(() => window.encounters && window.encounters.timings.firstFrameDrawn !== null);
+  }
   return tab;
 }
 
