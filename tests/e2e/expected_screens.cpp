@@ -35,6 +35,13 @@ Screen regionMenuScreen(char regionKey)
     });
 }
 
+Screen seededScreenAfter(std::uint64_t seed, std::u32string_view keys)
+{
+    Xoshiro256Random random(seed);
+    return screenWaitedOn(
+        random, [](Console& console, RandomSource& dice) { runProgram(console, dice); }, keys);
+}
+
 Screen exitScreen()
 {
     ScriptedDisplay display;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/screen.hpp"
 
@@ -13,6 +15,10 @@ class TmuxSession;
 Screen mainMenuScreen();
 Screen regionMenuScreen(char regionKey);
 Screen exitScreen();
+
+// The screen the program waits on after the given keys, run from the start
+// with its dice seeded as --seed gives them.
+Screen seededScreenAfter(std::uint64_t seed, std::u32string_view keys);
 
 // The first row of the screens after a sub-area is chosen (the no-encounter
 // and encounter screens).

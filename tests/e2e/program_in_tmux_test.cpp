@@ -5,14 +5,11 @@
 #include <csignal>
 #include <memory>
 
-#include "console/random_source.hpp"
 #include "console/screen_text.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
-#include "screens/main_menu.hpp"
 #include "support/case_names.hpp"
 #include "support/json_reader.hpp"
-#include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -157,14 +154,7 @@ TEST(ProgramInTmux, ASeedReplaysTheScreensThatRollPrints)
             typed += static_cast<char32_t>(key[0]);
         }
         tmux.sendKeys(keys);
-        Xoshiro256Random random(42);
-        const Screen expected = screenWaitedOn(
-            random,
-            [](Console& console, RandomSource& dice) {
-                console.setForeground(Colour::LightGrey);
-                runMainMenu(console, dice);
-            },
-            typed);
+        const Screen expected = seededScreenAfter(42, typed);
         ASSERT_TRUE(tmux.waitUntilShows(expected)) << "stretch " << i + 1 << "\n" << tmux.capture().text();
         std::vector<std::string> lines;
         for (const JsonValue& row : *stretches[i].member("lines")->array()) {

@@ -16,13 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "console/random_source.hpp"
 #include "console/window_fit.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
-#include "screens/main_menu.hpp"
 #include "support/case_names.hpp"
-#include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -179,14 +176,7 @@ TEST(WineInTmux, ASeedGivesTheScreensItGivesOnLinux)
     for (const char* key : {"c", "b", "l", "l", "l", "x", "b", "l"}) {
         tmux.sendKeys({key});
         typed += static_cast<char32_t>(key[0]);
-        Xoshiro256Random random(42);
-        const Screen expected = screenWaitedOn(
-            random,
-            [](Console& console, RandomSource& dice) {
-                console.setForeground(Colour::LightGrey);
-                runMainMenu(console, dice);
-            },
-            typed);
+        const Screen expected = seededScreenAfter(42, typed);
         ASSERT_TRUE(waitUntilShows(tmux, expected)) << "after " << key << "\n" << tmux.capture().text();
     }
     tmux.sendKeys({"0", "0"});
