@@ -9,6 +9,7 @@
 #include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
 #include "console/windows/tone.hpp"
+#include "console/windows/wide_text.hpp"
 
 namespace {
 
@@ -71,7 +72,10 @@ WindowsConsole::~WindowsConsole()
 
 // Keys one by one, without echo or line editing, with window-size events;
 // Ctrl-C and Ctrl-Break stay control events (the guard's handler); arrows
-// and function keys come as key events, not as escape sequences.
+// and function keys come as key events, not as escape sequences. Quick Edit
+// is off: with it, a stray click starts a selection that holds up the
+// program's output and turns Ctrl-C into copy. (The console changes Quick
+// Edit only when the extended flags are given.)
 void WindowsConsole::enterKeyMode()
 {
     if (!inputIsConsole_) {
@@ -79,8 +83,8 @@ void WindowsConsole::enterKeyMode()
     }
     DWORD mode = guard_.saved().inputMode;
     mode &= ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT |
-                                ENABLE_VIRTUAL_TERMINAL_INPUT);
-    mode |= ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT;
+                                ENABLE_VIRTUAL_TERMINAL_INPUT | ENABLE_QUICK_EDIT_MODE);
+    mode |= ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT | ENABLE_EXTENDED_FLAGS;
     ::SetConsoleMode(in_, mode);
 }
 
@@ -245,8 +249,7 @@ void WindowsConsole::paintNotice(const Screen& screen, WindowSize size)
     SHORT row = window_.Top;
     COORD end{window_.Left, window_.Top};
     for (const std::string& line : lines) {
-        // The notice is ASCII: a byte is a character.
-        const std::wstring wide(line.begin(), line.end());
+        const std::wstring wide = wideFromUtf8(line);
         DWORD written = 0;
         ::WriteConsoleOutputCharacterW(out_, wide.data(), static_cast<DWORD>(wide.size()),
                                        COORD{window_.Left, row}, &written);

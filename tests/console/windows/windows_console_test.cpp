@@ -164,7 +164,12 @@ TEST_F(WindowsConsoleTest, TakesKeysOneByOneAndPutsTheModesBack)
                   0U);
         EXPECT_EQ(mode & (ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT),
                   static_cast<DWORD>(ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT));
+        // Quick Edit off, which the console takes only with the extended flags.
+        EXPECT_EQ(mode & (ENABLE_QUICK_EDIT_MODE | ENABLE_EXTENDED_FLAGS),
+                  static_cast<DWORD>(ENABLE_EXTENDED_FLAGS));
         console.show(colourfulScreen());
+        // Keys typed ahead of the end, which must not reach the prompt.
+        pushInput({keyRecord(true, 'C', L'c'), keyRecord(false, 'C', L'c')});
         // Someone else changes the colours and code page meanwhile.
         ::SetConsoleTextAttribute(out_, 0x4F);
         const UINT codePage = ::GetConsoleOutputCP();
