@@ -375,14 +375,11 @@ void WindowsConsole::readConsoleEvents(const Screen& screen)
     if (::ReadConsoleInputW(in_, records, static_cast<DWORD>(std::size(records)), &count) == FALSE) {
         throw InputEnded{};
     }
-    bool resized = false;
-    for (const INPUT_RECORD& record : std::span(records, count)) {
-        if (record.EventType == KEY_EVENT) {
-            keys_.take(record.Event.KeyEvent, pending_);
-        } else if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
-            resized = true;
-        }
+    std::array<ConsoleEvent, std::size(records)> events;
+    for (std::size_t i = 0; i < count; ++i) {
+        events[i] = consoleEvent(records[i]);
     }
+    const bool resized = keys_.takeAll(std::span(events).first(count), pending_);
     if (resized && outputIsConsole_) {
         {
             const ConsoleGuard::Hold hold(guard_);
