@@ -1,18 +1,23 @@
 // Arbitrary bytes as keys: through the key decoder, through the terminal's
-// reading of keys from a pipe, and through the whole program over an
-// in-memory console whose every frame is checked against the screens the
-// program may show at that point.
+// reading of keys from a pipe and the browser's reading of key presses, and
+// through the whole program over an in-memory console whose every frame is
+// checked against the screens the program may show at that point.
 //
-// Input layout: byte 0 chooses where random numbers come from (see
-// checkProgram); the bytes after it are the keys, read from the front.
+// Input layout: byte 0 chooses where random numbers come from (bit 0, see
+// checkProgram) and how the program reads the keys (bit 1: set, as key
+// presses split at each 0xFF, as the browser page reports them; clear, as
+// bytes a terminal sends); the bytes after it are the keys, read from the
+// front. The key presses' reading is checked on its own for every input.
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/key_decoder.hpp"
@@ -120,6 +125,65 @@ void checkTerminalReads(Bytes keyBytes)
     }
 }
 
+// ---- Key presses, as the browser page reports them --------------------------
+
+// The bytes as key presses, split at each 0xFF (which no key sends), each
+// press's bytes handed over together, in parts where they do not fit.
+class Presses {
+public:
+    explicit Presses(Bytes& bytes) : bytes_(bytes) {}
+
+    std::pair<std::size_t, bool> read(std::span<unsigned char> room)
+    {
+        if (bytes_.empty()) {
+            throw InputEnded{};  // the page would wait for ever
+        }
+        const std::size_t press = std::min(
+            bytes_.size(),
+            static_cast<std::size_t>(std::find(bytes_.begin(), bytes_.end(), 0xFF) - bytes_.begin()));
+        const std::size_t count = std::min(press, room.size());
+        std::copy_n(bytes_.begin(), count, room.begin());
+        bytes_ = bytes_.subspan(count);
+        const bool ended = count == press;
+        if (ended && !bytes_.empty()) {
+            bytes_ = bytes_.subspan(1);  // the 0xFF that ends it
+        }
+        return {count, ended};
+    }
+
+private:
+    Bytes& bytes_;
+};
+
+// The keys read from presses are each press's keys, decoded as they stand at
+// its end: no key runs on into the next press.
+void checkPressReads(Bytes keyBytes)
+{
+    std::vector<Key> expected;
+    Bytes rest = keyBytes;
+    while (!rest.empty()) {
+        const auto end = std::find(rest.begin(), rest.end(), 0xFF);
+        const Bytes press = rest.first(static_cast<std::size_t>(end - rest.begin()));
+        for (const DecodedKey& key : decodeAll(press, KeyInput::kBytes)) {
+            expected.push_back(key.key);
+        }
+        rest = rest.subspan(std::min(rest.size(), press.size() + 1));
+    }
+    std::vector<Key> read;
+    Bytes bytes = keyBytes;
+    Presses presses(bytes);
+    KeyInput input;
+    try {
+        for (;;) {
+            read.push_back(
+                input.nextPressKey([&](std::span<unsigned char> room) { return presses.read(room); }));
+            check(read.size() <= keyBytes.size(), [&] { return "more keys than bytes"; });
+        }
+    } catch (const InputEnded&) {
+    }
+    check(read == expected, [&] { return "the presses gave other keys than their bytes: " + hex(keyBytes); });
+}
+
 // ---- The whole program, its keys decoded from the bytes ------------------
 
 class DecodedKeys final : public KeySource {
@@ -140,6 +204,25 @@ private:
     Bytes& bytes_;
 };
 
+// The keys as the browser page reports them, press by press.
+class PressKeys final : public KeySource {
+public:
+    explicit PressKeys(Bytes& bytes) : presses_(bytes) {}
+
+    std::optional<Key> next(bool& /*repaint*/) override
+    {
+        try {
+            return input_.nextPressKey([this](std::span<unsigned char> room) { return presses_.read(room); });
+        } catch (const InputEnded&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    Presses presses_;
+    KeyInput input_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -150,6 +233,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes input(data, size);
     decodeAll(input, input.size());
     checkTerminalReads(input.subspan(1));
-    checkProgram(input, [](Bytes& keys) { return std::make_unique<DecodedKeys>(keys); });
+    checkPressReads(input.subspan(1));
+    if ((input[0] & 2U) != 0) {
+        checkProgram(input, [](Bytes& keys) { return std::make_unique<PressKeys>(keys); });
+    } else {
+        checkProgram(input, [](Bytes& keys) { return std::make_unique<DecodedKeys>(keys); });
+    }
     return 0;
 }

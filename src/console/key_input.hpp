@@ -57,11 +57,21 @@ public:
     template <typename Fill, typename KeysAct>
     [[nodiscard]] Key nextKey(Fill fill, KeysAct keysAct);
 
+    // The next key of input that comes as key presses, each press's bytes
+    // together (a browser's): the bytes held are complete where a press
+    // ends, so no wait tells a lone Esc from an escape sequence.
+    // readPress(room) waits for bytes, puts at most room's size of them
+    // there (a press longer than that comes in parts) and gives how many,
+    // and whether they end their press.
+    template <typename ReadPress>
+    [[nodiscard]] Key nextPressKey(ReadPress readPress);
+
 private:
     std::array<unsigned char, kBytes> bytes_{};
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    bool pressEnded_ = true;  // the bytes held end where a key press's bytes end
 };
 
 template <typename Fill, typename KeysAct>
@@ -83,5 +93,18 @@ Key KeyInput::nextKey(Fill fill, KeysAct keysAct)
                 return key;
             }
         }
+    }
+}
+
+template <typename ReadPress>
+Key KeyInput::nextPressKey(ReadPress readPress)
+{
+    for (;;) {
+        if (const auto key = take(pressEnded_)) {
+            return *key;
+        }
+        const auto [count, pressEnded] = readPress(room());
+        added(count);
+        pressEnded_ = pressEnded;
     }
 }

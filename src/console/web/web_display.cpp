@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 // The page's side is the object handed to the program as its `page` option
 // when the page starts it; see web/page.js.
@@ -45,29 +47,15 @@ void WebDisplay::show(const Screen& screen)
     encountersWriteFrame(reinterpret_cast<const unsigned char*>(frame_.data()), frame_.size());
 }
 
-// Reads more bytes behind those held: at most what is left of the key press
-// being read, or of the next one.
-void WebDisplay::takeInput()
-{
-    const auto room = input_.room();
-    int pressEnded = 0;
-    const int got = encountersReadInput(room.data(), static_cast<int>(room.size()), &pressEnded);
-    input_.added(static_cast<std::size_t>(std::max(got, 0)));
-    pressEnded_ = pressEnded != 0;
-}
-
-// The page reports each key press's bytes together, so the bytes held are
-// complete where a press ends: no wait tells a lone Esc from an escape
-// sequence here. A key press that sends more bytes than are held at once
-// (a long paste) is read on in parts.
+// The page reports each key press's bytes together; a key press that sends
+// more bytes than are held at once (a long paste) is read on in parts.
 Key WebDisplay::readKey(const Screen& /*screen*/)
 {
-    for (;;) {
-        if (const auto key = input_.take(pressEnded_)) {
-            return *key;
-        }
-        takeInput();
-    }
+    return input_.nextPressKey([](std::span<unsigned char> room) {
+        int pressEnded = 0;
+        const int got = encountersReadInput(room.data(), static_cast<int>(room.size()), &pressEnded);
+        return std::pair{static_cast<std::size_t>(std::max(got, 0)), pressEnded != 0};
+    });
 }
 
 void WebDisplay::playTone(int hertz, int milliseconds)

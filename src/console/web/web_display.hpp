@@ -28,11 +28,8 @@ public:
     void moveBelowScreen() override {}
 
 private:
-    void takeInput();
-
     FramePainter painter_;
     std::string frame_;  // one frame, handed over in one write
 
     KeyInput input_;
-    bool pressEnded_ = true;  // the bytes held end where a key press's bytes end
 };
