@@ -43,6 +43,20 @@ public:
     // Drops every byte held.
     void drop() { start_ = end_; }
 
+    // Drops every byte held after the first key, when the bytes held begin
+    // with a whole one (as take(restWillNotCome) would give it); true then.
+    // The bytes of a key not yet whole are all kept: they are its beginning.
+    bool keepFirstKey(bool restWillNotCome);
+    // The same for key presses (nextPressKey): the bytes held are whole
+    // where a press ended.
+    bool keepFirstPressedKey() { return keepFirstKey(pressEnded_); }
+    // A key press's bytes, or part of them, read (see nextPressKey).
+    void addedPress(std::size_t count, bool pressEnded)
+    {
+        added(count);
+        pressEnded_ = pressEnded;
+    }
+
     // The next key of the bytes held, or nothing while none is complete.
     // restWillNotCome makes the bytes held final, as the end of the input
     // does.
@@ -104,7 +118,6 @@ Key KeyInput::nextPressKey(ReadPress readPress)
             return *key;
         }
         const auto [count, pressEnded] = readPress(room());
-        added(count);
-        pressEnded_ = pressEnded;
+        addedPress(count, pressEnded);
     }
 }

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "console/posix/linux_console.hpp"
+#include "console/tone_keys.hpp"
 #include "text/decimal.hpp"
 
 namespace {
@@ -223,6 +224,29 @@ void Terminal::playTone(int hertz, int milliseconds)
     if (outputIsTerminal_) {
         sleepMilliseconds(milliseconds);
     }
+    if (inputIsTerminal_) {
+        keepFirstKeyTyped(
+            input_, [this] { return readWaiting(); }, [this] { ::tcflush(in_, TCIFLUSH); });
+    }
+}
+
+// Reads what input has come, without waiting; false when nothing had.
+bool Terminal::readWaiting()
+{
+    pollfd fd{in_, POLLIN, 0};
+    if (::poll(&fd, 1, 0) <= 0 || (fd.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        return false;
+    }
+    const auto room = input_.room();
+    const auto got = ::read(in_, room.data(), room.size());
+    if (got > 0) {
+        input_.added(static_cast<std::size_t>(got));
+        return true;
+    }
+    if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+        input_.end();  // end of file, or the terminal hung up (EIO): readKey ends
+    }
+    return false;
 }
 
 void Terminal::suspend(const Screen& screen)

@@ -48,6 +48,7 @@ private:
     void dropTypedKeys();
     void send(std::string_view bytes);
     [[nodiscard]] bool fillInput(int timeoutMs);
+    [[nodiscard]] bool readWaiting();
 
     TerminalSignals signals_;  // first: a second terminal is refused before anything is touched
     int in_;

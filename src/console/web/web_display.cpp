@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
+
+#include "console/tone_keys.hpp"
 
 // The page's side is the object handed to the program as its `page` option
 // when the page starts it; see web/page.js.
@@ -19,6 +22,18 @@ EM_JS(void, encountersWriteFrame, (const unsigned char* bytes, std::size_t lengt
 // suspended, and the page runs on, until a key comes.
 EM_ASYNC_JS(int, encountersReadInput, (unsigned char* buffer, int capacity, int* pressEnded), {
     const input = await Module["page"].readInput(capacity);
+    HEAPU8.set(input.bytes, buffer);
+    HEAP32[pressEnded >> 2] = input.pressEnded ? 1 : 0;
+    return input.bytes.length;
+});
+
+// The bytes of the key press waiting, as encountersReadInput gives them, or
+// -1 at once when none is.
+EM_JS(int, encountersTakeInput, (unsigned char* buffer, int capacity, int* pressEnded), {
+    const input = Module["page"].takeInput(capacity);
+    if (input == = null) {
+        return -1;
+    }
     HEAPU8.set(input.bytes, buffer);
     HEAP32[pressEnded >> 2] = input.pressEnded ? 1 : 0;
     return input.bytes.length;
@@ -58,7 +73,15 @@ Key WebDisplay::readKey(const Screen& /*screen*/)
     });
 }
 
+// Of the keys pressed during the tone only the first acts (console/tone_keys.hpp).
 void WebDisplay::playTone(int hertz, int milliseconds)
 {
     encountersPlayTone(hertz, milliseconds);
+    keepFirstPressedKeyTyped(input_, [](std::span<unsigned char> room) {
+        int pressEnded = 0;
+        const int got = encountersTakeInput(room.data(), static_cast<int>(room.size()), &pressEnded);
+        return got < 0 ? std::nullopt
+                       : std::optional<std::pair<std::size_t, bool>>{static_cast<std::size_t>(got),
+                                                                     pressEnded != 0};
+    });
 }

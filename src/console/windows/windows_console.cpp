@@ -6,6 +6,7 @@
 #include <span>
 #include <thread>
 
+#include "console/tone_keys.hpp"
 #include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
 #include "console/windows/tone.hpp"
@@ -307,8 +308,11 @@ void WindowsConsole::playTone(int hertz, int milliseconds)
     if (!outputIsConsole_) {
         // As on POSIX: the bell goes to the file or pipe, and a scripted run
         // does not wait.
-        const ConsoleGuard::Hold hold(guard_);
-        send("\a");
+        {
+            const ConsoleGuard::Hold hold(guard_);
+            send("\a");
+        }
+        keepFirstKeyTyped();
         return;
     }
     soundTone(
@@ -321,6 +325,29 @@ void WindowsConsole::playTone(int hertz, int milliseconds)
                 ::WriteConsoleW(out_, L"\a", 1, &written, nullptr);
             }
         });
+    keepFirstKeyTyped();
+}
+
+// The console's side of the rule for keys typed during the tone.
+void WindowsConsole::keepFirstKeyTyped()
+{
+    if (!inputIsConsole_) {
+        return;  // keys from a pipe or a file are all kept
+    }
+    ::keepFirstKeyTyped(
+        pending_,
+        [this] {
+            DWORD waiting = 0;
+            if (::GetNumberOfConsoleInputEvents(in_, &waiting) == FALSE || waiting == 0) {
+                return false;
+            }
+            if (readConsoleEvents() && outputIsConsole_) {
+                const ConsoleGuard::Hold hold(guard_);
+                shownValid_ = false;  // painted all again before the next key is read
+            }
+            return true;
+        },
+        [this] { ::FlushConsoleInputBuffer(in_); });
 }
 
 Key WindowsConsole::readKey(const Screen& screen)
@@ -342,7 +369,13 @@ Key WindowsConsole::readKey(const Screen& screen)
         if (waited != WAIT_OBJECT_0) {
             throw InputEnded{};
         }
-        readConsoleEvents(screen);
+        if (readConsoleEvents() && outputIsConsole_) {
+            {
+                const ConsoleGuard::Hold hold(guard_);
+                shownValid_ = false;
+            }
+            show(screen);
+        }
     }
     const Key key = pending_.front();
     pending_.pop_front();
@@ -368,7 +401,9 @@ void WindowsConsole::repaintIfResized(const Screen& screen)
     }
 }
 
-void WindowsConsole::readConsoleEvents(const Screen& screen)
+// Reads the events that have come (waiting for one when none has) into keys;
+// true when the window's size changed.
+bool WindowsConsole::readConsoleEvents()
 {
     INPUT_RECORD records[32];
     DWORD count = 0;
@@ -379,14 +414,7 @@ void WindowsConsole::readConsoleEvents(const Screen& screen)
     for (std::size_t i = 0; i < count; ++i) {
         events[i] = consoleEvent(records[i]);
     }
-    const bool resized = keys_.takeAll(std::span(events).first(count), pending_);
-    if (resized && outputIsConsole_) {
-        {
-            const ConsoleGuard::Hold hold(guard_);
-            shownValid_ = false;
-        }
-        show(screen);
-    }
+    return keys_.takeAll(std::span(events).first(count), pending_);
 }
 
 Key WindowsConsole::readByteKey()
