@@ -1,8 +1,8 @@
 #pragma once
 
-// What the benchmarks and the allocation check share: displays that do
-// nothing but hand out keys (or paint into a buffer as the terminal does),
-// a random source that replays fixed draws, the sub-area with the longest
+// What the benchmarks and the allocation check share: what the scripted
+// display keeps there, a display that paints into a buffer as the terminal
+// does, the scripted random source replaying fixed draws, the sub-area with the longest
 // entry, and a long walk of keys through every region.
 
 #include <array>
@@ -22,31 +22,14 @@
 #include "content/secondary_rolls/secondary_roll.hpp"
 #include "content/tables/encounter_table.hpp"
 #include "support/catalogue_walk.hpp"
+#include "support/scripted_display.hpp"
+#include "support/scripted_random.hpp"
 
 namespace bench {
 
-// Shows nothing and sounds nothing; keys come from a span, and '0' (which
-// leaves every menu) once it is used up.
-class KeyListDisplay final : public Display {
-public:
-    explicit KeyListDisplay(std::span<const Key> keys = {}) : keys_(keys) {}
-
-    void show(const Screen& /*screen*/) override {}
-    Key readKey(const Screen& /*screen*/) override
-    {
-        ++keysRead_;
-        return next_ < keys_.size() ? keys_[next_++] : U'0';
-    }
-    void playTone(int /*hertz*/, int /*milliseconds*/) override {}
-
-    [[nodiscard]] std::size_t keysRead() const { return keysRead_; }
-    [[nodiscard]] bool usedUp() const { return next_ == keys_.size(); }
-
-private:
-    std::span<const Key> keys_;
-    std::size_t next_ = 0;
-    std::size_t keysRead_ = 0;
-};
+// What a benchmark's scripted display keeps: nothing, so that a key costs
+// no more than its screen.
+inline constexpr ScriptedDisplay::Record kKeepNothing{.shown = false, .tones = false};
 
 // Paints every shown screen into a buffer reserved up front, the way the
 // terminal does, but writes it nowhere. No tone, no waiting.
@@ -84,27 +67,13 @@ private:
 };
 
 // Hands out the same few results again and again, one per draw, whatever the
-// range: the caller knows which draws the screen makes.
-class ReplayRandom final : public RandomSource {
-public:
-    void push(std::uint32_t result) { results_[size_++] = result; }
-
-    std::uint32_t below(std::uint32_t /*n*/) override { return next(); }
-    std::uint32_t roll(std::uint32_t /*n*/) override { return next(); }
-    std::uint32_t between(std::uint32_t /*lo*/, std::uint32_t /*hi*/) override { return next(); }
-
-private:
-    std::uint32_t next()
-    {
-        const std::uint32_t result = results_[at_];
-        at_ = (at_ + 1) % size_;
-        return result;
-    }
-
-    std::array<std::uint32_t, 4> results_{};
-    std::size_t size_ = 0;
-    std::size_t at_ = 0;
-};
+// range: the caller knows which draws the screen makes. Nothing pushed, every
+// draw gives the lowest of its range.
+using ReplayRandom = BasicScriptedRandom<IgnoreScriptFaults>;
+inline ReplayRandom replayAgainAndAgain()
+{
+    return ReplayRandom({}, {.pastEnd = ReplayRandom::PastEnd::Repeat, .noteDraws = false});
+}
 
 // The number of cells an entry fills on the encounter screen.
 inline std::size_t entryCells(const EncounterEntry& entry)

@@ -77,33 +77,14 @@ private:
     bool finished_ = false;
 };
 
-// Keeps the screen as it stood when the first key was read; every key is '0'.
-class FirstKeyDisplay final : public Display {
-public:
-    void show(const Screen&) override {}
-    Key readKey(const Screen& screen) override
-    {
-        if (!captured_) {
-            seen_ = screen;
-            captured_ = true;
-        }
-        return U'0';
-    }
-    void playTone(int, int) override {}
-    [[nodiscard]] const Screen& seen() const { return seen_; }
-
-private:
-    Screen seen_;
-    bool captured_ = false;
-};
-
 template <class Draw>
 Screen atFirstKey(Draw draw)
 {
-    FirstKeyDisplay display;
+    // The screen as it stood when the first key was read; every key is '0'.
+    ScriptedDisplay display({}, {.shown = false, .tones = false, .waitedOn = true}, U'0');
     Console console(display);
     draw(console);
-    return display.seen();
+    return display.waitedOn().front();
 }
 
 const Region& mirkwood()
@@ -140,7 +121,7 @@ BENCHMARK(regionMenu)->Name("Draw/RegionMenu")->DenseRange(0, 9);
 
 void noEncounterScreen(benchmark::State& state)
 {
-    bench::KeyListDisplay display;
+    ScriptedDisplay display({}, bench::kKeepNothing, U'0');
     Console console(display);
     for (auto _ : state) {
         benchmark::DoNotOptimize(showNoEncounterScreen(console, aroundDolGuldur()));
@@ -152,9 +133,9 @@ void encounterScreenLongestEntry(benchmark::State& state)
 {
     const bench::EntryChoice longest = bench::longestEntry();
     state.SetLabel(std::string(longest.entry->key) + ", " + std::to_string(longest.cells) + " cells");
-    bench::ReplayRandom random;
+    auto random = bench::replayAgainAndAgain();
     longest.script(random);
-    bench::KeyListDisplay display;
+    ScriptedDisplay display({}, bench::kKeepNothing, U'0');
     Console console(display);
     for (auto _ : state) {
         benchmark::DoNotOptimize(showEncounterScreen(console, random, *longest.subArea));
@@ -183,7 +164,7 @@ const Screens& screens()
         s.noEncounter = atFirstKey([&](Console& c) { showNoEncounterScreen(c, aroundDolGuldur()); });
         s.encounter = atFirstKey([&](Console& c) { showEncounterScreen(c, random, aroundDolGuldur()); });
         const bench::EntryChoice longest = bench::longestEntry();
-        bench::ReplayRandom replay;
+        auto replay = bench::replayAgainAndAgain();
         longest.script(replay);
         s.longestEntry = atFirstKey([&](Console& c) { showEncounterScreen(c, replay, *longest.subArea); });
         s.otherEntry = atFirstKey([&](Console& c) { showEncounterScreen(c, random, *longest.subArea); });

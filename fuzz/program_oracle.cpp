@@ -1,5 +1,6 @@
 #include "program_oracle.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include "screens/exit_screen.hpp"
 #include "screens/region_menu.hpp"
 #include "screens/sub_area_flow.hpp"
+#include "support/scripted_display.hpp"
+#include "support/scripted_random.hpp"
 
 [[noreturn]] void fail(const std::string& why)
 {
@@ -38,7 +41,8 @@ namespace {
 // ---- The whole program over an in-memory console ---------------------------
 
 struct Draw {
-    std::uint32_t n;
+    std::uint32_t lo;
+    std::uint32_t hi;  // the inclusive range drawn from
     std::uint32_t result;
 };
 
@@ -47,7 +51,17 @@ class FuzzRandom final : public RandomSource {
 public:
     FuzzRandom(Bytes& spare, bool fromInput) : spare_(spare), fromInput_(fromInput) {}
 
-    std::uint32_t below(std::uint32_t n) override
+    std::uint32_t below(std::uint32_t n) override { return noted(0, n == 0 ? 0 : n - 1, draw(n)); }
+    std::uint32_t roll(std::uint32_t n) override { return noted(1, n, draw(n) + 1); }
+    std::uint32_t between(std::uint32_t lo, std::uint32_t hi) override
+    {
+        return noted(lo, hi, lo + draw(hi - lo + 1));
+    }
+
+    std::vector<Draw> draws;  // since the last key was read
+
+private:
+    std::uint32_t draw(std::uint32_t n)
     {
         std::uint32_t value = 0;
         if (fromInput_ && spare_.size() >= 4) {
@@ -58,54 +72,34 @@ public:
         } else {
             value = static_cast<std::uint32_t>(fixed_.next() >> 32U);
         }
-        const std::uint32_t result = n == 0 ? 0 : value % n;
-        draws.push_back({n, result});
+        return n == 0 ? 0 : value % n;
+    }
+
+    std::uint32_t noted(std::uint32_t lo, std::uint32_t hi, std::uint32_t result)
+    {
+        draws.push_back({lo, hi, result});
         return result;
     }
 
-    std::vector<Draw> draws;  // since the last key was read
-
-private:
     Bytes& spare_;
     bool fromInput_;
     Xoshiro256Random fixed_{0x5EED};
 };
 
-// Hands out the draws noted for a screen again, to draw it once more.
-class ReplayRandom final : public RandomSource {
-public:
-    explicit ReplayRandom(std::span<const Draw> draws) : draws_(draws) {}
-
-    std::uint32_t below(std::uint32_t n) override
+// A screen drawn again from the draws noted for it must draw just as the
+// program did: a draw past them, or over another range, fails the check.
+struct ReplayFaults {
+    static void fault(const std::string& why)
     {
-        check(next_ < draws_.size(), [&] { return "the screen drew more numbers than the program did"; });
-        const Draw draw = draws_[next_++];
-        check(draw.n == n, [&] { return "the screen drew over another range than the program did"; });
-        return draw.result;
+        fail("the screen drew otherwise than the program did: " + why);
     }
-    [[nodiscard]] bool usedUp() const { return next_ == draws_.size(); }
-
-private:
-    std::span<const Draw> draws_;
-    std::size_t next_ = 0;
 };
+using ReplayRandom = BasicScriptedRandom<ReplayFaults>;
 
-// Keeps the screen the first key is waited for on (and the one at the
-// tone), then stops the run: the reference screens are drawn by running the
+// The screen the first key is waited for on, and the one at the tone, of a
+// run that is stopped there: the reference screens are drawn by running the
 // program's own screens this way.
-class Capture final : public Display {
-public:
-    struct Stop {};
-
-    void show(const Screen&) override {}
-    Key readKey(const Screen& screen) override
-    {
-        atKey = screen;
-        throw Stop{};
-    }
-    void playTone(int, int) override { atTone = console->screen(); }
-
-    Console* console = nullptr;
+struct Capture {
     Screen atKey;
     Screen atTone;
 };
@@ -113,14 +107,14 @@ public:
 template <typename Run>
 Capture capture(Run run)
 {
-    Capture display;
+    ScriptedDisplay display;
     Console console(display);
-    display.console = &console;
     try {
         run(console);
-    } catch (const Capture::Stop&) {
+    } catch (const InputEnded&) {
     }
-    return display;
+    return {.atKey = display.shown(),
+            .atTone = display.tones().empty() ? Screen{} : display.tones().front().shown};
 }
 
 const Screen& mainMenu()
@@ -135,7 +129,7 @@ const Screen& mainMenu()
 const Screen& exitScreen()
 {
     static const Screen screen = [] {
-        Capture display;
+        ScriptedDisplay display;
         Console console(display);
         showExitScreen(console);
         return console.screen();
@@ -173,10 +167,18 @@ const Capture& noEncounter(const SubArea& subArea)
 
 Screen encounter(const SubArea& subArea, std::span<const Draw> draws)
 {
-    ReplayRandom replay(draws);
+    ReplayRandom replay;
+    for (const Draw& draw : draws) {
+        replay.push(draw.result);
+    }
     const Screen screen =
         capture([&](Console& console) { showEncounterScreen(console, replay, subArea); }).atKey;
     check(replay.usedUp(), [&] { return "the encounter screen drew fewer numbers than the program did"; });
+    check(std::equal(draws.begin(), draws.end(), replay.draws().begin(), replay.draws().end(),
+                     [](const Draw& drawn, const ReplayRandom::Draw& again) {
+                         return drawn.lo == again.lo && drawn.hi == again.hi;
+                     }),
+          [&] { return "the encounter screen drew over other ranges than the program did"; });
     return screen;
 }
 
@@ -325,9 +327,9 @@ private:
         if (place_ != Place::ChoosingSubArea) {
             return;
         }
-        check(!random_.draws.empty() && random_.draws.front().n == 100,
+        check(!random_.draws.empty() && random_.draws.front().lo == 1 && random_.draws.front().hi == 100,
               [&] { return "no check rolled for the sub-area"; });
-        const bool meets = static_cast<int>(random_.draws.front().result) + 1 <= subArea_->encounterChance;
+        const bool meets = static_cast<int>(random_.draws.front().result) <= subArea_->encounterChance;
         random_.draws.erase(random_.draws.begin());
         place_ = meets ? Place::Encounter : Place::NoEncounter;
     }

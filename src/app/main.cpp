@@ -1,53 +1,28 @@
 #include <cstdio>
-#include <exception>
 #include <span>
 #include <string>
 
 #include "app/command_line.hpp"
 #include "app/program.hpp"
-#include "console/console.hpp"
-#include "console/open_display.hpp"
 #include "console/random_source.hpp"
 
 namespace {
-
-int fail(const char* why)
-{
-    (void)std::fprintf(stderr, "encounters: %s\n", why);  // nowhere left to report a failure
-    return 1;
-}
 
 // The help or the version on standard output; 1 when it cannot be written.
 int answer(const std::string& text)
 {
     if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-        return fail("the standard output cannot be written");
+        return reportFailure("the standard output cannot be written");
     }
     return 0;
 }
 
+// The program with its random source seeded from the clock.
 int run()
 {
-    int status = 1;
-    std::string failure;  // a copy: the exception is gone once it is caught
-    try {
-        const auto display = openDisplay();
-        try {
-            Console console(*display);
-            Xoshiro256Random random;
-            random.seedFromClock();
-            status = runProgram(console, random);
-        } catch (const std::exception& error) {
-            display->moveBelowScreen();
-            failure = error.what();
-        }
-    } catch (const std::exception& error) {
-        failure = error.what();  // the display could not be opened
-    }
-    if (!failure.empty()) {
-        return fail(failure.c_str());
-    }
-    return status;
+    Xoshiro256Random random;
+    random.seedFromClock();
+    return runOnDisplay(random);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "app/program.hpp"
 
+#include <cstdio>
+#include <exception>
+#include <string>
+
 #include "console/console.hpp"
+#include "console/open_display.hpp"
 #include "screens/main_menu.hpp"
 
 int runProgram(Console& console, RandomSource& random)
@@ -8,4 +13,32 @@ int runProgram(Console& console, RandomSource& random)
     console.setForeground(Colour::LightGrey);
     runMainMenu(console, random);
     return 0;
+}
+
+int reportFailure(const char* why)
+{
+    (void)std::fprintf(stderr, "encounters: %s\n", why);  // nowhere left to report a failure
+    return 1;
+}
+
+int runOnDisplay(RandomSource& random)
+{
+    int status = 1;
+    std::string failure;  // a copy: the exception is gone once it is caught
+    try {
+        const auto display = openDisplay();
+        try {
+            Console console(*display);
+            status = runProgram(console, random);
+        } catch (const std::exception& error) {
+            display->moveBelowScreen();
+            failure = error.what();
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();  // the display could not be opened
+    }
+    if (!failure.empty()) {
+        return reportFailure(failure.c_str());
+    }
+    return status;
 }

@@ -6,3 +6,13 @@ class RandomSource;
 // Start-up and the main menu. Returns the exit status once the program has
 // ended through the exit screen.
 int runProgram(Console& console, RandomSource& random);
+
+// The program on the platform's display: opens it and runs the program.
+// Whatever stops the program (the keys run out, the output closes, the
+// display cannot be opened) leaves the cursor below the screen and is told
+// on standard error; the status is then 1.
+int runOnDisplay(RandomSource& random);
+
+// Tells why the program cannot go on, on standard error, as
+// "encounters: why"; returns the exit status 1.
+int reportFailure(const char* why);

@@ -8,18 +8,18 @@
 namespace {
 
 // PC colour numbers in ANSI order: PC 1 is blue (ANSI 4), PC 4 red (ANSI 1).
-constexpr int kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr unsigned kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-int ansiForeground(Colour colour)
+unsigned ansiForeground(Colour colour)
 {
     const int pc = static_cast<int>(colour);
-    return (pc < 8 ? 30 : 90) + kAnsiOfPc[pc % 8];
+    return (pc < 8 ? 30U : 90U) + kAnsiOfPc[pc % 8];
 }
 
-int ansiBackground(Colour colour)
+unsigned ansiBackground(Colour colour)
 {
     const int pc = static_cast<int>(colour);
-    return (pc < 8 ? 40 : 100) + kAnsiOfPc[pc % 8];
+    return (pc < 8 ? 40U : 100U) + kAnsiOfPc[pc % 8];
 }
 
 bool isBright(Colour colour)
@@ -45,11 +45,11 @@ void FramePainter::appendCursorMove(int column, int row, std::string& out)
     }
     out += "\x1b[";
     if (row != 1) {
-        appendDecimal(out, row);
+        appendDecimal(out, static_cast<unsigned>(row));
     }
     if (column != 1) {
         out += ';';
-        appendDecimal(out, column);
+        appendDecimal(out, static_cast<unsigned>(column));
     }
     out += 'H';
     cursorColumn_ = column;

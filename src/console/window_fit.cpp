@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "text/decimal.hpp"
 
@@ -25,9 +26,9 @@ bool rowInUse(const Screen& screen, int row)
 std::string size(WindowSize window)
 {
     std::string text;
-    appendDecimal(text, window.columns);
+    appendDecimal(text, static_cast<unsigned>(window.columns));
     text += " x ";
-    appendDecimal(text, window.rows);
+    appendDecimal(text, static_cast<unsigned>(window.rows));
     return text;
 }
 
@@ -35,7 +36,7 @@ std::string size(WindowSize window)
 std::string growth(int count, std::string_view one, std::string_view many, std::string_view how)
 {
     std::string text;
-    appendDecimal(text, count);
+    appendDecimal(text, static_cast<unsigned>(count));
     text += ' ';
     text += count == 1 ? one : many;
     text += ' ';
@@ -113,4 +114,21 @@ std::vector<std::string> smallWindowNotice(const Screen& screen, WindowSize wind
     };
     lines.resize(std::min(lines.size(), static_cast<std::size_t>(std::max(0, window.rows))));
     return lines;
+}
+
+WindowNotice::Step WindowNotice::update(const Screen& screen, WindowSize window)
+{
+    const WindowFit fit = fitWindow(screen, window);
+    if (fit.showsScreen()) {
+        written_ = false;
+        return {.fit = fit, .dropTypedKeys = gate_.release(KeyGate::Reason::SmallWindow)};
+    }
+    gate_.hold(KeyGate::Reason::SmallWindow);
+    std::vector<std::string> lines = smallWindowNotice(screen, window);
+    if (written_ && lines == lines_) {
+        return {.fit = fit};
+    }
+    lines_ = std::move(lines);
+    written_ = true;
+    return {.fit = fit, .write = &lines_};
 }

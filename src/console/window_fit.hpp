@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "console/key_gate.hpp"
 #include "console/screen.hpp"
 
 // The size of the window the screen is shown in, in character cells.
@@ -45,3 +46,36 @@ struct WindowFit {
 // more lines than it has rows and none wider than it, the size needed first.
 // A line too wide takes its shorter form, or is cut at the window's edge.
 [[nodiscard]] std::vector<std::string> smallWindowNotice(const Screen& screen, WindowSize window);
+
+// The small-window notice as every display keeps it: up while the screen
+// does not fit the window, written again only when it reads differently
+// from what was last written, and no key acting behind it. While it is up
+// the gate holds the keys (KeyGate::Reason::SmallWindow); once the screen
+// fits again the display drops the keys typed meanwhile, those it has read
+// and those the system still holds for it.
+class WindowNotice {
+public:
+    // The gate of the display's keys, which outlives the notice.
+    explicit WindowNotice(KeyGate& gate) : gate_(gate) {}
+
+    // What a display does to show the screen in the window.
+    struct Step {
+        WindowFit fit;  // the screen's rows to paint, or the notice
+        // The screen is back after the notice: the display drops the keys
+        // typed behind it before it paints.
+        bool dropTypedKeys = false;
+        // While the notice is up: its lines to write, or null when it reads
+        // as last written.
+        const std::vector<std::string>* write = nullptr;
+    };
+    [[nodiscard]] Step update(const Screen& screen, WindowSize window);
+
+    // What the window showed is gone (resized, painted over): the notice is
+    // written again even when it reads the same.
+    void forget() { written_ = false; }
+
+private:
+    KeyGate& gate_;
+    std::vector<std::string> lines_;  // as last written, while written_
+    bool written_ = false;
+};

@@ -38,3 +38,11 @@ void showRerollBar(Console& console)
     console.setForeground(Colour::LightRed);
     console.endLine();
 }
+
+void writeMenuChoice(Console& console, char key, std::string_view label)
+{
+    const char keyText[] = {key, '\0'};
+    console.writeText(keyText);
+    console.writeText(" » ");
+    console.writeText(label);
+}

@@ -3,6 +3,8 @@
 #include "console/random_source.hpp"
 #include "content/secondary_rolls/secondary_roll.hpp"
 
+// A secondary roll's rows each name an entry and cover the roll, both
+// checked while compiling: the row the roll comes up on has its entry.
 const EncounterEntry& pickEntry(const SecondaryRoll& roll, RandomSource& random)
 {
     if (roll.rollSize == 0) {

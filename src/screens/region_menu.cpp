@@ -53,14 +53,6 @@ const MenuLine* findChoice(const Region& region, Key key)
 
 }  // namespace
 
-void writeMenuChoice(Console& console, char key, std::string_view label)
-{
-    const char keyText[] = {key, '\0'};
-    console.writeText(keyText);
-    console.writeText(" » ");
-    console.writeText(label);
-}
-
 void runRegionMenu(Console& console, RandomSource& random, const Region& region)
 {
     const Region* current = &region;

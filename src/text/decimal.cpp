@@ -1,6 +1,6 @@
 #include "text/decimal.hpp"
 
-void appendDecimal(std::string& out, int number)
+void appendDecimal(std::string& out, unsigned number)
 {
-    out += DecimalDigits(static_cast<unsigned>(number)).view();
+    out += DecimalDigits(number).view();
 }

@@ -32,5 +32,9 @@ private:
     return DecimalDigits(number).view().size();
 }
 
-// Appends the decimal digits of a non-negative number.
-void appendDecimal(std::string& out, int number);
+// Appends the decimal digits of a number.
+void appendDecimal(std::string& out, unsigned number);
+// Any other type is refused, a signed one above all: a negative number would
+// turn into a huge one. The caller converts what it knows is not negative.
+template <typename Number>
+void appendDecimal(std::string& out, Number number) = delete;

@@ -18,6 +18,7 @@
 #include "console/random_source.hpp"
 #include "console/screen.hpp"
 #include "support/case_names.hpp"
+#include "support/scripted_display.hpp"
 #include "support/terminal_model.hpp"
 #include "text/decimal.hpp"
 #include "text/utf8.hpp"
@@ -191,39 +192,15 @@ std::size_t frameBudget(const TerminalModel& shown, const Screen& screen)
     return bytes;
 }
 
-// Records every screen the program shows, with keys from a list.
-class RecordingDisplay final : public Display {
-public:
-    explicit RecordingDisplay(std::u32string_view keys) : keys_(keys) {}
-
-    void show(const Screen& screen) override { shown_.push_back(screen); }
-    Key readKey(const Screen& /*screen*/) override
-    {
-        if (keys_.empty()) {
-            throw InputEnded{};
-        }
-        const Key key = keys_.front();
-        keys_.remove_prefix(1);
-        return key;
-    }
-    void playTone(int /*hertz*/, int /*milliseconds*/) override {}
-
-    [[nodiscard]] const std::vector<Screen>& shown() const { return shown_; }
-
-private:
-    std::u32string_view keys_;
-    std::vector<Screen> shown_;
-};
-
 // The screens of a walk through the program: main menu, a region menu, a
 // sub-area's screens, back to the region menu and the exit screen.
 std::vector<Screen> walkScreens()
 {
-    RecordingDisplay display(U"cblbx0");
+    ScriptedDisplay display(U"cblbx0", {.everyShow = true});
     Console console(display);
     Xoshiro256Random random(7);
     runProgram(console, random);
-    return display.shown();
+    return display.everyShow();
 }
 
 Screen drawn(const std::function<void(Screen&)>& draw)

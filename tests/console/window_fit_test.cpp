@@ -145,4 +145,48 @@ TEST(SmallWindowNotice, NeverWrapsOrScrollsInAnyWindow)
     }
 }
 
+// One display's notice over a session of windows: written when it goes up
+// and again only when it reads differently or what the window showed was
+// lost; no key acts while it is up; the keys typed behind it are dropped
+// once, when the screen is back.
+TEST(WindowNotice, WritesOnlyWhatChangedAndDropsTheKeysTypedBehindIt)
+{
+    struct Step {
+        const char* what;
+        WindowSize window;
+        bool lostFirst;  // forget() before the update
+        bool writes;
+        bool dropsKeys;
+    };
+    const Step steps[] = {
+        {"fits", {80, 25}, false, false, false},
+        {"too small: written", {60, 20}, false, true, false},
+        {"the same window: not written again", {60, 20}, false, false, false},
+        {"another size: written", {70, 20}, false, true, false},
+        {"lost: written though it reads the same", {70, 20}, true, true, false},
+        {"fits again: the keys typed behind it dropped", {80, 24}, false, false, true},
+        {"fits still: nothing to drop", {80, 24}, false, false, false},
+        {"too small once more: written, though it reads as before", {70, 20}, false, true, false},
+    };
+    const Screen menu = screenDownTo(17, 22, 18);
+    KeyGate gate;
+    WindowNotice notice(gate);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.lostFirst) {
+            notice.forget();
+        }
+        const WindowNotice::Step done = notice.update(menu, step.window);
+        const bool fits = fitWindow(menu, step.window).showsScreen();
+        EXPECT_EQ(done.fit.rows, fitWindow(menu, step.window).rows);
+        ASSERT_EQ(done.write != nullptr, step.writes);
+        if (done.write != nullptr) {
+            EXPECT_EQ(*done.write, smallWindowNotice(menu, step.window));
+        }
+        EXPECT_EQ(done.dropTypedKeys, step.dropsKeys);
+        EXPECT_EQ(gate.admit(), fits) << "no key acts while the notice is up";
+        EXPECT_EQ(gate.holds(KeyGate::Reason::SmallWindow), !fits);
+    }
+}
+
 }  // namespace

@@ -20,8 +20,8 @@
 #include "console/console.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
-#include "replay_dice.hpp"
 #include "support/scripted.hpp"
+#include "support/scripted_random.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -48,7 +48,7 @@ std::string withDice(const std::string& before, const std::string& after)
 // The screen the program waits on after the given keys, with the same dice.
 Screen screenAfter(std::u32string keys)
 {
-    ReplayDice dice(kDraws);
+    auto dice = replayDice(kDraws);
     return screenWaitedOn(
         dice, [](Console& console, RandomSource& random) { runProgram(console, random); }, std::move(keys));
 }

@@ -27,7 +27,6 @@
 #include "content/tables/encounter_table.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
-#include "replay_dice.hpp"
 #include "support/case_names.hpp"
 #include "support/scripted.hpp"
 #include "tmux_session.hpp"
@@ -95,7 +94,7 @@ Route routeTo(std::string_view entryKey)
 // drawn by the program's own code into the screen model.
 Screen screenAfter(std::u32string_view keys, std::vector<std::uint32_t> draws)
 {
-    ReplayDice dice(std::move(draws));
+    auto dice = replayDice(std::move(draws));
     return screenWaitedOn(
         dice, [](Console& console, RandomSource& random) { runProgram(console, random); },
         std::u32string(keys));

@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/program.hpp"
@@ -26,28 +27,14 @@
 
 namespace {
 
-// Dice whose rolls come from a list, in order; every number appearing is the
-// largest it can be, for the longest lines.
-class ListedRolls final : public RandomSource {
-public:
-    explicit ListedRolls(std::vector<std::uint32_t> rolls) : rolls_(rolls.begin(), rolls.end()) {}
-
-    std::uint32_t below(std::uint32_t n) override { return roll(n) - 1; }
-    std::uint32_t roll(std::uint32_t n) override
-    {
-        if (rolls_.empty()) {
-            ADD_FAILURE() << "a roll not listed";
-            return 1;
-        }
-        const std::uint32_t result = std::clamp(rolls_.front(), 1U, n);
-        rolls_.pop_front();
-        return result;
-    }
-    std::uint32_t between(std::uint32_t /*lo*/, std::uint32_t hi) override { return hi; }
-
-private:
-    std::deque<std::uint32_t> rolls_;
-};
+// Dice whose rolls come from a list, in order, each kept inside its roll;
+// the number appearing, drawn after them, is the largest it can be, for the
+// longest lines. A roll past the list fails the test.
+ScriptedRandom listedRolls(std::vector<std::uint32_t> rolls)
+{
+    rolls.push_back(std::numeric_limits<std::uint32_t>::max());  // the number appearing, at its highest
+    return ScriptedRandom(std::move(rolls), {.clamp = true});
+}
 
 // Holds when a window of 80 x 24 shows all of the screen.
 testing::AssertionResult fitsIn24Rows(const Screen& screen)
@@ -66,7 +53,7 @@ testing::AssertionResult fitsIn24Rows(const Screen& screen)
 template <typename Run>
 Screen firstScreen(Run run)
 {
-    ListedRolls none({});
+    ScriptedRandom none({}, {.clamp = true});
     return screenWaitedOn(none, run);
 }
 
@@ -117,7 +104,7 @@ TEST(EveryScreenFits, TheEncounterScreenOfEveryRowAndEveryEntryItLeadsTo)
             for (const auto& rolls : rollsOfRow) {
                 ScriptedDisplay display;
                 Console console(display);
-                ListedRolls dice(rolls);
+                auto dice = listedRolls(rolls);
                 EXPECT_THROW(showEncounterScreen(console, dice, *named.subArea), InputEnded);
                 ++screens;
                 EXPECT_TRUE(fitsIn24Rows(display.shown())) << named.name << ", roll " << rolls.front();

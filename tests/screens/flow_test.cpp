@@ -51,29 +51,16 @@ void PrintTo(const FlowCase& flow, std::ostream* out)
     *out << flow.name;
 }
 
-// Runs one flow and notes which screen each key was read on.
+// Runs one flow and tells which screen each key was read on.
 std::vector<Shown> runFlow(const FlowCase& flow, ScriptedDisplay& display, ScriptedRandom& random)
 {
-    class Recording final : public Display {
-    public:
-        Recording(ScriptedDisplay& inner, std::vector<Shown>& screens) : inner_(inner), screens_(screens) {}
-        void show(const Screen& screen) override { inner_.show(screen); }
-        Key readKey(const Screen& screen) override
-        {
-            const bool noEncounter = trimmedRow(screen, 5) == "No encounters any more at this moment";
-            screens_.push_back(noEncounter ? Shown::NoEncounter : Shown::Encounter);
-            return inner_.readKey(screen);
-        }
-        void playTone(int hertz, int milliseconds) override { inner_.playTone(hertz, milliseconds); }
-
-    private:
-        ScriptedDisplay& inner_;
-        std::vector<Shown>& screens_;
-    };
-    std::vector<Shown> screens;
-    Recording recording(display, screens);
-    Console console(recording);
+    Console console(display);
     runSubArea(console, random, *flow.subArea);
+    std::vector<Shown> screens;
+    for (const Screen& screen : display.waitedOn()) {
+        const bool noEncounter = trimmedRow(screen, 5) == "No encounters any more at this moment";
+        screens.push_back(noEncounter ? Shown::NoEncounter : Shown::Encounter);
+    }
     return screens;
 }
 
@@ -82,7 +69,7 @@ class EncounterFlow : public ::testing::TestWithParam<FlowCase> {};
 TEST_P(EncounterFlow, ScreensDrawsAndTones)
 {
     const FlowCase& flow = GetParam();
-    ScriptedDisplay display(flow.keys);
+    ScriptedDisplay display(flow.keys, {.waitedOn = true});
     ScriptedRandom random;
     for (const auto draw : flow.draws) {
         random.push(draw);

@@ -6,6 +6,17 @@
 
 namespace {
 
+template <typename Number>
+concept Appendable = requires(std::string& out, Number number)
+{
+    appendDecimal(out, number);
+};
+
+// A signed number is refused while compiling, so a negative one can never be
+// written as a huge one; the caller converts what it knows is not negative.
+static_assert(Appendable<unsigned>);
+static_assert(!Appendable<int> && !Appendable<long> && !Appendable<short>);
+
 struct DecimalCase {
     unsigned number;
     const char* digits;
@@ -29,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decimal,
 TEST(AppendDecimal, AppendsAfterWhatIsThere)
 {
     std::string out = "\x1b[";
-    appendDecimal(out, 25);
+    appendDecimal(out, 25U);
     out += ';';
-    appendDecimal(out, 0);
+    appendDecimal(out, 0U);
     EXPECT_EQ(out, "\x1b[25;0");
 }
 

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <cerrno>
 #include <ctime>
+#include <optional>
+#include <span>
 
 #include "console/posix/linux_console.hpp"
 #include "console/tone_keys.hpp"
@@ -122,23 +124,23 @@ void Terminal::show(const Screen& screen)
     // frame never goes to a window it does not fit.
     if (takeResize()) {
         painter_.invalidate();
-        notice_.clear();
+        notice_.forget();
     }
-    const WindowFit fit = fitWindow(screen, window_);
-    if (fit.showsScreen()) {
-        if (noticeShown_) {
+    const WindowNotice::Step step = notice_.update(screen, window_);
+    if (step.fit.showsScreen()) {
+        if (step.dropTypedKeys) {
             dropTypedKeys();
         }
-        paint(screen, fit);
-    } else {
-        paintNotice(screen);
+        paint(screen, step.fit);
+    } else if (step.write != nullptr) {
+        paintNotice(*step.write);
     }
 }
 
 void Terminal::repaintAll(const Screen& screen)
 {
     painter_.invalidate();
-    notice_.clear();
+    notice_.forget();
     show(screen);
 }
 
@@ -154,52 +156,44 @@ void Terminal::dropTypedKeys()
 
 void Terminal::send(std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const auto written = ::write(out_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                // An output someone else set non-blocking: wait until it drains.
-                pollfd fd{out_, POLLOUT, 0};
-                ::poll(&fd, 1, -1);
-                continue;
-            }
-            throw OutputClosed{};
+    sendAll(bytes, [this](std::string_view rest) -> std::size_t {
+        const auto written = ::write(out_, rest.data(), rest.size());
+        if (written >= 0) {
+            return static_cast<std::size_t>(written);
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // An output someone else set non-blocking: wait until it drains.
+            pollfd fd{out_, POLLOUT, 0};
+            ::poll(&fd, 1, -1);
+            return 0;
+        }
+        if (errno == EINTR) {
+            return 0;
+        }
+        throw OutputClosed{};
+    });
 }
 
 void Terminal::paint(const Screen& screen, WindowFit fit)
 {
     frame_.clear();
     painter_.paint(screen, fit, frame_);
-    noticeShown_ = false;
-    notice_.clear();
     send(frame_);
 }
 
 // Shown instead of the screen while the window is too small for it, each
-// line placed on its own row so that nothing scrolls, and sent again only
-// when it reads differently.
-void Terminal::paintNotice(const Screen& screen)
+// line placed on its own row so that nothing scrolls.
+void Terminal::paintNotice(const std::vector<std::string>& lines)
 {
     frame_.clear();
     frame_ += "\x1b[0m\x1b[2J";
-    int row = 1;
-    for (const std::string& line : smallWindowNotice(screen, window_)) {
+    unsigned row = 1;
+    for (const std::string& line : lines) {
         frame_ += "\x1b[";
         appendDecimal(frame_, row++);
         frame_ += 'H';
         frame_ += line;
     }
-    noticeShown_ = true;
-    if (frame_ == notice_) {
-        return;
-    }
-    notice_ = frame_;
     send(frame_);
     painter_.invalidate();
 }
@@ -211,9 +205,9 @@ void Terminal::playTone(int hertz, int milliseconds)
         // The Linux console keeps a bell pitch and length for every program
         // after this one, so its defaults go back right after the bell.
         frame_ += "\x1b[10;";
-        appendDecimal(frame_, hertz);
+        appendDecimal(frame_, static_cast<unsigned>(hertz));
         frame_ += "]\x1b[11;";
-        appendDecimal(frame_, milliseconds);
+        appendDecimal(frame_, static_cast<unsigned>(milliseconds));
         frame_ += "]\a\x1b[10]\x1b[11]";
     } else {
         frame_ += '\a';
@@ -280,35 +274,41 @@ void Terminal::handleEvents(const Screen& screen)
 }
 
 // Waits up to timeoutMs (forever when negative) for input bytes or an event.
-// Returns false when the wait ran out with nothing read.
-bool Terminal::fillInput(int timeoutMs)
+InputWait Terminal::waitForInput(int timeoutMs)
 {
     pollfd fds[2] = {{in_, POLLIN, 0}, {signals_.wakeFd(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, timeoutMs);
     if (ready == 0) {
-        return false;
+        return InputWait::TimedOut;
     }
     if (ready < 0) {
-        if (errno != EINTR && errno != EAGAIN) {
-            input_.end();  // the input cannot be waited on: no key will come
-        }
-        return true;
+        // An input that cannot be waited on: no key will come.
+        return errno != EINTR && errno != EAGAIN ? InputWait::Ended : InputWait::Interrupted;
     }
     if ((fds[0].revents & POLLNVAL) != 0) {
-        input_.end();  // not an open file
-        return true;
+        return InputWait::Ended;  // not an open file
     }
     if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
-        return true;  // an event to handle
+        return InputWait::Interrupted;  // an event to handle
     }
-    const auto room = input_.room();
-    const auto got = ::read(in_, room.data(), room.size());
-    if (got > 0) {
-        input_.added(static_cast<std::size_t>(got));
-    } else if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
-        input_.end();  // end of file, or the terminal hung up (EIO)
-    }
-    return true;
+    return InputWait::Readable;
+}
+
+// Returns false when the wait ran out with nothing read.
+bool Terminal::fillInput(int timeoutMs)
+{
+    return fillKeyInput(
+        input_, timeoutMs, [this](int ms) { return waitForInput(ms); },
+        [this](std::span<unsigned char> room) -> std::optional<std::size_t> {
+            const auto got = ::read(in_, room.data(), room.size());
+            if (got > 0) {
+                return static_cast<std::size_t>(got);
+            }
+            if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return 0;
+            }
+            return std::nullopt;  // end of file, or the terminal hung up (EIO)
+        });
 }
 
 Key Terminal::readKey(const Screen& screen)
@@ -318,5 +318,5 @@ Key Terminal::readKey(const Screen& screen)
             handleEvents(screen);  // may drop the keys held
             return fillInput(input_.waitMs());
         },
-        [this] { return !noticeShown_; });
+        [this] { return gate_.admit(); });
 }

@@ -2,8 +2,11 @@
 
 #include <termios.h>
 #include <string>
+#include <vector>
 
+#include "console/byte_pipe.hpp"
 #include "console/frame_painter.hpp"
+#include "console/key_gate.hpp"
 #include "console/key_input.hpp"
 #include "console/open_display.hpp"
 #include "console/posix/signals.hpp"
@@ -44,9 +47,10 @@ private:
     [[nodiscard]] bool takeResize();
     void readWindowSize();
     void paint(const Screen& screen, WindowFit fit);
-    void paintNotice(const Screen& screen);
+    void paintNotice(const std::vector<std::string>& lines);
     void dropTypedKeys();
     void send(std::string_view bytes);
+    [[nodiscard]] InputWait waitForInput(int timeoutMs);
     [[nodiscard]] bool fillInput(int timeoutMs);
     [[nodiscard]] bool readWaiting();
 
@@ -62,9 +66,9 @@ private:
     WindowSize window_;
 
     FramePainter painter_;
-    bool noticeShown_ = false;  // while it is, keys are dropped
-    std::string notice_;        // the notice as last sent
-    std::string frame_;         // one frame, sent in one write
+    std::string frame_;  // one frame, sent in one write
 
     KeyInput input_;
+    KeyGate gate_;
+    WindowNotice notice_{gate_};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -169,13 +170,15 @@ void WindowsConsole::paintCells(const Screen& screen)
         window_ = window;
         shownValid_ = false;
     }
-    const WindowSize size{width(window_), height(window_)};
-    const WindowFit fit = fitWindow(screen, size);
+    const WindowNotice::Step step = notice_.update(screen, {width(window_), height(window_)});
+    const WindowFit fit = step.fit;
     if (!fit.showsScreen()) {
-        paintNotice(screen, size);
+        if (step.write != nullptr) {
+            paintNotice(*step.write);
+        }
         return;
     }
-    if (noticeShown_) {
+    if (step.dropTypedKeys) {
         dropTypedKeys();
     }
     constexpr int columns = Screen::kColumns;  // a window the screen fits is at least as wide
@@ -239,13 +242,9 @@ void WindowsConsole::placeCursor(COORD cursor)
 
 // Shown instead of the screen while the window is too small for it, in the
 // console's own colours, each line on a row of its own from the window's
-// top, and written again only when it reads differently.
-void WindowsConsole::paintNotice(const Screen& screen, WindowSize size)
+// top.
+void WindowsConsole::paintNotice(const std::vector<std::string>& lines)
 {
-    std::vector<std::string> lines = smallWindowNotice(screen, size);
-    if (noticeShown_ && lines == notice_) {
-        return;
-    }
     clearWindow();
     SHORT row = window_.Top;
     COORD end{window_.Left, window_.Top};
@@ -260,8 +259,6 @@ void WindowsConsole::paintNotice(const Screen& screen, WindowSize size)
     cursor_ = COORD{-1, -1};
     placeCursor(end);
     guard_.setRowBelowScreen(row);
-    notice_ = std::move(lines);
-    noticeShown_ = true;
     shownValid_ = false;
 }
 
@@ -269,8 +266,6 @@ void WindowsConsole::paintNotice(const Screen& screen, WindowSize size)
 // see: the ones read and the ones still waiting in the console are dropped.
 void WindowsConsole::dropTypedKeys()
 {
-    noticeShown_ = false;
-    notice_.clear();
     pending_.clear();
     input_.drop();
     if (inputIsConsole_) {
@@ -293,14 +288,14 @@ void WindowsConsole::moveBelowScreen()
 
 void WindowsConsole::send(std::string_view bytes)
 {
-    while (!bytes.empty()) {
+    sendAll(bytes, [this](std::string_view rest) -> std::size_t {
         DWORD written = 0;
-        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 20U));
-        if (::WriteFile(out_, bytes.data(), chunk, &written, nullptr) == FALSE || written == 0) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1U << 20U));
+        if (::WriteFile(out_, rest.data(), chunk, &written, nullptr) == FALSE || written == 0) {
             throw OutputClosed{};
         }
-        bytes.remove_prefix(written);
-    }
+        return written;
+    });
 }
 
 void WindowsConsole::playTone(int hertz, int milliseconds)
@@ -355,9 +350,14 @@ Key WindowsConsole::readKey(const Screen& screen)
     if (!inputIsConsole_) {
         return readByteKey();
     }
-    while (pending_.empty() || noticeShown_) {
-        // No key acts on a screen that is not shown.
-        pending_.clear();
+    for (;;) {
+        while (!pending_.empty()) {
+            const Key key = pending_.front();
+            pending_.pop_front();
+            if (gate_.admit()) {
+                return key;
+            }
+        }
         // Not every console reports a window made larger or smaller as an
         // event (the classic console does so only for its buffer): its size
         // is looked at while no key comes as well.
@@ -377,9 +377,6 @@ Key WindowsConsole::readKey(const Screen& screen)
             show(screen);
         }
     }
-    const Key key = pending_.front();
-    pending_.pop_front();
-    return key;
 }
 
 void WindowsConsole::repaintIfResized(const Screen& screen)
@@ -421,7 +418,7 @@ Key WindowsConsole::readByteKey()
 {
     // As on POSIX: the bytes read so far are taken as they stand once
     // nothing more can follow them.
-    return input_.nextKey([this] { return fillInput(input_.waitMs()); }, [this] { return !noticeShown_; });
+    return input_.nextKey([this] { return fillInput(input_.waitMs()); }, [this] { return gate_.admit(); });
 }
 
 // Waits up to timeoutMs for bytes on a pipe; a file has them at once or never.
@@ -448,15 +445,15 @@ bool WindowsConsole::waitForPipe(int timeoutMs)
 // negative); false when the wait ran out with nothing read.
 bool WindowsConsole::fillInput(int timeoutMs)
 {
-    if (!waitForPipe(timeoutMs)) {
-        return false;
-    }
-    const auto room = input_.room();
-    DWORD got = 0;
-    if (::ReadFile(in_, room.data(), static_cast<DWORD>(room.size()), &got, nullptr) == FALSE || got == 0) {
-        input_.end();  // end of the file, the pipe's writer gone, or no input at all
-        return true;
-    }
-    input_.added(got);
-    return true;
+    return fillKeyInput(
+        input_, timeoutMs,
+        [this](int ms) { return waitForPipe(ms) ? InputWait::Readable : InputWait::TimedOut; },
+        [this](std::span<unsigned char> room) -> std::optional<std::size_t> {
+            DWORD got = 0;
+            if (::ReadFile(in_, room.data(), static_cast<DWORD>(room.size()), &got, nullptr) == FALSE ||
+                got == 0) {
+                return std::nullopt;  // end of the file, the pipe's writer gone, or no input at all
+            }
+            return got;
+        });
 }

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "console/byte_pipe.hpp"
 #include "console/frame_painter.hpp"
+#include "console/key_gate.hpp"
 #include "console/key_input.hpp"
 #include "console/open_display.hpp"
 #include "console/screen.hpp"
@@ -45,7 +47,7 @@ private:
     void paintCells(const Screen& screen);
     void clearWindow();
     void placeCursor(COORD cursor);
-    void paintNotice(const Screen& screen, WindowSize size);
+    void paintNotice(const std::vector<std::string>& lines);
     void dropTypedKeys();
     void send(std::string_view bytes);
     void repaintIfResized(const Screen& screen);
@@ -69,8 +71,6 @@ private:
     bool shownValid_ = false;
     SMALL_RECT window_{};
     COORD cursor_{-1, -1};
-    bool noticeShown_ = false;
-    std::vector<std::string> notice_;  // the notice's lines while it is shown
 
     // Any other output: the POSIX program's frames.
     FramePainter painter_;
@@ -82,4 +82,8 @@ private:
 
     // Any other input: bytes, decoded as on POSIX.
     KeyInput input_;
+
+    // Whether the keys of either input act: not while the notice is up.
+    KeyGate gate_;
+    WindowNotice notice_{gate_};
 };

@@ -1,14 +1,35 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "content/fixed_list.hpp"
 #include "content/tables/encounter_table.hpp"
+
+// Not constexpr: reaching it while compiling is the error, and the
+// compiler's message names it.
+void secondaryRollRowNamesNoEntry();
+
+// A secondary roll's rows, each of which names an entry: a row that names
+// nothing or another secondary roll does not build, so whatever row the roll
+// comes up on has its entry.
+class SecondaryRollRows : public FixedList<TableRow, 7> {
+public:
+    constexpr SecondaryRollRows() = default;
+    consteval SecondaryRollRows(std::initializer_list<TableRow> rows) : FixedList(rows)
+    {
+        for (const TableRow& row : *this) {
+            if (row.target.entry == nullptr) {
+                secondaryRollRowNamesNoEntry();
+            }
+        }
+    }
+};
 
 // One table row shared between a few entries of a kind, split by a roll of
 // its own. rollSize 0 means a single row and no roll at all.
 struct SecondaryRoll {
     std::string_view name;  // the member keys joined by " / "
     int rollSize = 100;
-    FixedList<TableRow, 7> rows;
+    SecondaryRollRows rows;
 };
