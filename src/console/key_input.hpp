@@ -41,15 +41,16 @@ public:
     [[nodiscard]] int waitMs() const { return awaitingRest() ? kEscapeWaitMs : -1; }
 
     // Drops every byte held.
-    void drop() { start_ = end_; }
+    void drop()
+    {
+        start_ = end_;
+        putBack_.reset();
+    }
 
-    // Drops every byte held after the first key, when the bytes held begin
-    // with a whole one (as take(restWillNotCome) would give it); true then.
-    // The bytes of a key not yet whole are all kept: they are its beginning.
-    bool keepFirstKey(bool restWillNotCome);
-    // The same for key presses (nextPressKey): the bytes held are whole
-    // where a press ended.
-    bool keepFirstPressedKey() { return keepFirstKey(pressEnded_); }
+    // A key taken that is to be taken again before any other (the one that
+    // acts of those typed during the tone); drop() forgets it too.
+    void putBack(Key key) { putBack_ = key; }
+
     // A key press's bytes, or part of them, read (see nextPressKey).
     void addedPress(std::size_t count, bool pressEnded)
     {
@@ -61,6 +62,9 @@ public:
     // restWillNotCome makes the bytes held final, as the end of the input
     // does.
     [[nodiscard]] std::optional<Key> take(bool restWillNotCome);
+    // The next key of key presses' bytes held (see nextPressKey), which are
+    // whole where a press ended.
+    [[nodiscard]] std::optional<Key> takePressed() { return take(pressEnded_); }
 
     // The next key that acts: takes the keys held, and reads more with
     // fill() while none is complete. fill() waits for bytes (for the rest of
@@ -86,6 +90,7 @@ private:
     std::size_t end_ = 0;
     bool ended_ = false;
     bool pressEnded_ = true;  // the bytes held end where a key press's bytes end
+    std::optional<Key> putBack_;
 };
 
 template <typename Fill, typename KeysAct>
@@ -114,7 +119,7 @@ template <typename ReadPress>
 Key KeyInput::nextPressKey(ReadPress readPress)
 {
     for (;;) {
-        if (const auto key = take(pressEnded_)) {
+        if (const auto key = takePressed()) {
             return *key;
         }
         const auto [count, pressEnded] = readPress(room());

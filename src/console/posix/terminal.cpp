@@ -9,7 +9,6 @@
 #include <span>
 
 #include "console/posix/linux_console.hpp"
-#include "console/tone_keys.hpp"
 #include "text/decimal.hpp"
 
 namespace {
@@ -218,9 +217,17 @@ void Terminal::playTone(int hertz, int milliseconds)
     if (outputIsTerminal_) {
         sleepMilliseconds(milliseconds);
     }
+    // Keys from a pipe or a file are a script: all of them act.
     if (inputIsTerminal_) {
-        keepFirstKeyTyped(
-            input_, [this] { return readWaiting(); }, [this] { ::tcflush(in_, TCIFLUSH); });
+        const auto acts = takeKeysTypedDuringTone(
+            gate_, [this] { return input_.take(false); }, [this] { return readWaiting(); },
+            [this] {
+                input_.drop();
+                ::tcflush(in_, TCIFLUSH);
+            });
+        if (acts) {
+            input_.putBack(*acts);
+        }
     }
 }
 

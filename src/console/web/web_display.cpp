@@ -8,8 +8,6 @@
 #include <span>
 #include <utility>
 
-#include "console/tone_keys.hpp"
-
 // The page's side is the object handed to the program as its `page` option
 // when the page starts it; see web/page.js.
 
@@ -73,15 +71,25 @@ Key WebDisplay::readKey(const Screen& /*screen*/)
     });
 }
 
-// Of the keys pressed during the tone only the first acts (console/tone_keys.hpp).
+// Of the keys pressed during the tone the first acts (KeyGate::Reason::Tone):
+// the presses that came meanwhile are all read, and the others dropped.
 void WebDisplay::playTone(int hertz, int milliseconds)
 {
     encountersPlayTone(hertz, milliseconds);
-    keepFirstPressedKeyTyped(input_, [](std::span<unsigned char> room) {
-        int pressEnded = 0;
-        const int got = encountersTakeInput(room.data(), static_cast<int>(room.size()), &pressEnded);
-        return got < 0 ? std::nullopt
-                       : std::optional<std::pair<std::size_t, bool>>{static_cast<std::size_t>(got),
-                                                                     pressEnded != 0};
-    });
+    const auto acts = takeKeysTypedDuringTone(
+        gate_, [this] { return input_.takePressed(); },
+        [this] {
+            const auto room = input_.room();
+            int pressEnded = 0;
+            const int got = encountersTakeInput(room.data(), static_cast<int>(room.size()), &pressEnded);
+            if (got < 0) {
+                return false;
+            }
+            input_.addedPress(static_cast<std::size_t>(got), pressEnded != 0);
+            return true;
+        },
+        [this] { input_.drop(); });
+    if (acts) {
+        input_.putBack(*acts);
+    }
 }

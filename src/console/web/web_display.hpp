@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/frame_painter.hpp"
+#include "console/key_gate.hpp"
 #include "console/key_input.hpp"
 #include "console/open_display.hpp"
 #include "console/screen.hpp"
@@ -32,4 +33,5 @@ private:
     std::string frame_;  // one frame, handed over in one write
 
     KeyInput input_;
+    KeyGate gate_;  // for the keys typed during the tone
 };

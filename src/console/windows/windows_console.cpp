@@ -7,7 +7,6 @@
 #include <span>
 #include <thread>
 
-#include "console/tone_keys.hpp"
 #include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
 #include "console/windows/tone.hpp"
@@ -307,7 +306,7 @@ void WindowsConsole::playTone(int hertz, int milliseconds)
             const ConsoleGuard::Hold hold(guard_);
             send("\a");
         }
-        keepFirstKeyTyped();
+        takeKeysTypedDuringTone();
         return;
     }
     soundTone(
@@ -320,17 +319,26 @@ void WindowsConsole::playTone(int hertz, int milliseconds)
                 ::WriteConsoleW(out_, L"\a", 1, &written, nullptr);
             }
         });
-    keepFirstKeyTyped();
+    takeKeysTypedDuringTone();
 }
 
-// The console's side of the rule for keys typed during the tone.
-void WindowsConsole::keepFirstKeyTyped()
+// Of the keys typed during the tone the first acts (KeyGate::Reason::Tone);
+// keys from a pipe or a file are a script, and all of them act.
+void WindowsConsole::takeKeysTypedDuringTone()
 {
     if (!inputIsConsole_) {
-        return;  // keys from a pipe or a file are all kept
+        return;
     }
-    ::keepFirstKeyTyped(
-        pending_,
+    const auto acts = ::takeKeysTypedDuringTone(
+        gate_,
+        [this]() -> std::optional<Key> {
+            if (pending_.empty()) {
+                return std::nullopt;
+            }
+            const Key key = pending_.front();
+            pending_.pop_front();
+            return key;
+        },
         [this] {
             DWORD waiting = 0;
             if (::GetNumberOfConsoleInputEvents(in_, &waiting) == FALSE || waiting == 0) {
@@ -342,7 +350,13 @@ void WindowsConsole::keepFirstKeyTyped()
             }
             return true;
         },
-        [this] { ::FlushConsoleInputBuffer(in_); });
+        [this] {
+            pending_.clear();
+            ::FlushConsoleInputBuffer(in_);
+        });
+    if (acts) {
+        pending_.push_front(*acts);
+    }
 }
 
 Key WindowsConsole::readKey(const Screen& screen)

@@ -52,7 +52,7 @@ private:
     void send(std::string_view bytes);
     void repaintIfResized(const Screen& screen);
     [[nodiscard]] bool readConsoleEvents();
-    void keepFirstKeyTyped();
+    void takeKeysTypedDuringTone();
     [[nodiscard]] Key readByteKey();
     [[nodiscard]] bool fillInput(int timeoutMs);
     [[nodiscard]] bool waitForPipe(int timeoutMs);
