@@ -113,7 +113,8 @@ if(ENCOUNTERS_TESTS)
     set(ENCOUNTERS_TEST_CHROMIUM ${ENCOUNTERS_CHROMIUM})
   endif()
   add_test(NAME web_page
-    COMMAND ${ENCOUNTERS_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page.test.cjs)
+    COMMAND ${ENCOUNTERS_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page.test.cjs
+      ${PROJECT_SOURCE_DIR}/tests/web/keys_during_tone.test.cjs)
   set_tests_properties(web_page PROPERTIES
     TIMEOUT 240
     LABELS web

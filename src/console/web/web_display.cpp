@@ -29,7 +29,7 @@ EM_ASYNC_JS(int, encountersReadInput, (unsigned char* buffer, int capacity, int*
 // -1 at once when none is.
 EM_JS(int, encountersTakeInput, (unsigned char* buffer, int capacity, int* pressEnded), {
     const input = Module["page"].takeInput(capacity);
-    if (input == = null) {
+    if (!input) {
         return -1;
     }
     HEAPU8.set(input.bytes, buffer);
