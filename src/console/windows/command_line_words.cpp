@@ -7,13 +7,9 @@ bool isBlank(wchar_t c)
     return c == L' ' || c == L'\t';
 }
 
-}  // namespace
-
-std::vector<std::wstring> commandLineWords(std::wstring_view line)
+// The program's name, from the start: no backslash is special in it.
+std::wstring programName(std::wstring_view line, std::size_t& at)
 {
-    std::vector<std::wstring> words;
-    std::size_t at = 0;
-    // The program's name: no backslash is special in it.
     std::wstring name;
     bool quoted = false;
     for (; at < line.size() && (quoted || !isBlank(line[at])); ++at) {
@@ -23,7 +19,64 @@ std::vector<std::wstring> commandLineWords(std::wstring_view line)
             name += line[at];
         }
     }
-    words.push_back(name);
+    return name;
+}
+
+// A quote at `at`: "" inside quotes is one quote, any other starts or ends a
+// quoted part.
+void takeQuote(std::wstring_view line, std::size_t& at, bool& quoted, std::wstring& word)
+{
+    if (quoted && at + 1 < line.size() && line[at + 1] == L'"') {
+        word += L'"';
+        at += 2;
+        return;
+    }
+    quoted = !quoted;
+    ++at;
+}
+
+// Backslashes at `at`, and the quote after them if there is one.
+void takeBackslashes(std::wstring_view line, std::size_t& at, bool& quoted, std::wstring& word)
+{
+    std::size_t backslashes = 0;
+    for (; at < line.size() && line[at] == L'\\'; ++at) {
+        ++backslashes;
+    }
+    if (at == line.size() || line[at] != L'"') {
+        word.append(backslashes, L'\\');
+        return;
+    }
+    word.append(backslashes / 2, L'\\');
+    if (backslashes % 2 == 1) {
+        word += L'"';  // escaped
+        ++at;
+        return;
+    }
+    takeQuote(line, at, quoted, word);
+}
+
+std::wstring nextWord(std::wstring_view line, std::size_t& at)
+{
+    std::wstring word;
+    bool quoted = false;
+    while (at < line.size() && (quoted || !isBlank(line[at]))) {
+        if (line[at] == L'\\') {
+            takeBackslashes(line, at, quoted, word);
+        } else if (line[at] == L'"') {
+            takeQuote(line, at, quoted, word);
+        } else {
+            word += line[at++];
+        }
+    }
+    return word;
+}
+
+}  // namespace
+
+std::vector<std::wstring> commandLineWords(std::wstring_view line)
+{
+    std::size_t at = 0;
+    std::vector<std::wstring> words{programName(line, at)};
     for (;;) {
         while (at < line.size() && isBlank(line[at])) {
             ++at;
@@ -31,32 +84,6 @@ std::vector<std::wstring> commandLineWords(std::wstring_view line)
         if (at == line.size()) {
             return words;
         }
-        std::wstring word;
-        quoted = false;
-        while (at < line.size() && (quoted || !isBlank(line[at]))) {
-            std::size_t backslashes = 0;
-            while (at < line.size() && line[at] == L'\\') {
-                ++backslashes;
-                ++at;
-            }
-            if (at < line.size() && line[at] == L'"') {
-                word.append(backslashes / 2, L'\\');
-                if (backslashes % 2 == 1) {
-                    word += L'"';  // escaped
-                } else if (quoted && at + 1 < line.size() && line[at + 1] == L'"') {
-                    word += L'"';  // "" inside quotes
-                    ++at;
-                } else {
-                    quoted = !quoted;
-                }
-                ++at;
-                continue;
-            }
-            word.append(backslashes, L'\\');
-            if (at < line.size() && (quoted || !isBlank(line[at]))) {
-                word += line[at++];
-            }
-        }
-        words.push_back(std::move(word));
+        words.push_back(nextWord(line, at));
     }
 }
