@@ -33,7 +33,8 @@ const WordsCase kWords[] = {
     {"EmptyWord", LR"(prog "" x)", {L"prog", L"", L"x"}},
     {"BlanksAroundAndTabs", L"prog \t -h\t  ", {L"prog", L"-h"}},
     {"QuotedProgramNameKeepsItsBackslashes",
-     LR"("C:\Program Files\encounters.exe" --h)" L"\u00E9lp",
+     LR"("C:\Program Files\encounters.exe" --h)"
+     L"\u00E9lp",
      {LR"(C:\Program Files\encounters.exe)", L"--h\u00E9lp"}},
     {"NameAlone", L"encounters.exe", {L"encounters.exe"}},
 };
