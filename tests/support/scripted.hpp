@@ -1,10 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,9 +17,9 @@
 // program's own code into the screen model; the run is called with a console
 // on a ScriptedDisplay and random.
 template <typename Run>
-Screen screenWaitedOn(RandomSource& random, Run run, std::u32string keys = {})
+Screen screenWaitedOn(RandomSource& random, Run run, std::u32string_view keys = {})
 {
-    ScriptedDisplay display(std::move(keys));
+    ScriptedDisplay display(keys);
     Console console(display);
     try {
         run(console, random);

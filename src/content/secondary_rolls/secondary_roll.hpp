@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "content/entries/encounter_entry.hpp"
 #include "content/fixed_list.hpp"
 #include "content/tables/encounter_table.hpp"
 
@@ -19,7 +20,11 @@ public:
     consteval SecondaryRollRows(std::initializer_list<TableRow> rows) : FixedList(rows)
     {
         for (const TableRow& row : *this) {
-            if (row.target.entry == nullptr) {
+            // Each row's entry is read: for a row that names none the read
+            // goes through a null pointer, which is no constant expression
+            // (a comparison with nullptr is not used, as GCC cannot decide
+            // it while compiling under -fsanitize=null).
+            if (row.target.entry->key.empty()) {
                 secondaryRollRowNamesNoEntry();
             }
         }
