@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,11 +47,11 @@ std::string withDice(const std::string& before, const std::string& after)
 }
 
 // The screen the program waits on after the given keys, with the same dice.
-Screen screenAfter(std::u32string keys)
+Screen screenAfter(std::u32string_view keys)
 {
     auto dice = replayDice(kDraws);
     return screenWaitedOn(
-        dice, [](Console& console, RandomSource& random) { runProgram(console, random); }, std::move(keys));
+        dice, [](Console& console, RandomSource& random) { runProgram(console, random); }, keys);
 }
 
 // Waits for the screen after b: true when it is seen while its tone still
