@@ -400,9 +400,13 @@
   // ---- Start ----
 
   term.focus();
+  // A seed in the page's address (encounters.html#seed=42) goes to the
+  // program as its --seed, which the program checks.
+  const seedInAddress = /^#seed=(.*)$/.exec(window.location.hash);
   try {
     createEncounters({
       page: { write, readInput, takeInput, playTone, ended },
+      arguments: seedInAddress ? ["--seed", decodeURIComponent(seedInAddress[1])] : [],
       // Instantiated from the module compiled while the page was read.
       instantiateWasm: (imports, receive) => {
         window.encountersProgram

@@ -2,30 +2,11 @@
 
 #include <algorithm>
 
+#include "console/ansi_colour.hpp"
 #include "text/decimal.hpp"
 #include "text/utf8.hpp"
 
 namespace {
-
-// PC colour numbers in ANSI order: PC 1 is blue (ANSI 4), PC 4 red (ANSI 1).
-constexpr unsigned kAnsiOfPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-unsigned ansiForeground(Colour colour)
-{
-    const int pc = static_cast<int>(colour);
-    return (pc < 8 ? 30U : 90U) + kAnsiOfPc[pc % 8];
-}
-
-unsigned ansiBackground(Colour colour)
-{
-    const int pc = static_cast<int>(colour);
-    return (pc < 8 ? 40U : 100U) + kAnsiOfPc[pc % 8];
-}
-
-bool isBright(Colour colour)
-{
-    return static_cast<int>(colour) >= 8;
-}
 
 // The length of the shortest cursor position: a parameter of 1 is left out.
 int cursorMoveLength(int column, int row)

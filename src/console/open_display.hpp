@@ -17,3 +17,8 @@ public:
 // platform's part defines it; the build picks the part. Throws OutputClosed
 // when there is nowhere to show the screen.
 [[nodiscard]] std::unique_ptr<PlatformDisplay> openDisplay();
+
+// Whether standard output is a terminal that takes colours as escape
+// sequences, for text written to it line by line (the sheets of the command
+// line). Each platform's part defines it.
+[[nodiscard]] bool standardOutputTakesColours();

@@ -17,5 +17,5 @@ std::vector<std::string> programArguments(int argc, char** argv)
 bool writeText(TextStream stream, std::string_view utf8)
 {
     std::FILE* file = stream == TextStream::Output ? stdout : stderr;
-    return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size() && std::fflush(file) == 0;
+    return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();
 }

@@ -17,6 +17,7 @@
 enum class TextStream { Output, Error };
 
 // Writes UTF-8 text to standard output or error: to a console as its
-// characters, to anything else as its bytes (with the line ends the platform
-// writes). False when it cannot be written.
+// characters, at once; to anything else as its bytes, through the C runtime
+// (with the line ends the platform writes), which the caller flushes. False
+// when it cannot be written.
 [[nodiscard]] bool writeText(TextStream stream, std::string_view utf8);

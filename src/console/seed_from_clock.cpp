@@ -2,10 +2,12 @@
 
 #include "console/random_source.hpp"
 
-void Xoshiro256Random::seedFromClock()
+std::uint64_t Xoshiro256Random::seedFromClock()
 {
     const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
     const auto steady =
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    seed64(static_cast<std::uint64_t>(wall) ^ ((steady << 32U) | (steady >> 32U)));
+    const std::uint64_t seed = static_cast<std::uint64_t>(wall) ^ ((steady << 32U) | (steady >> 32U));
+    seed64(seed);
+    return seed;
 }

@@ -25,8 +25,7 @@ void runSubArea(Console& console, RandomSource& random, const SubArea& subArea)
     for (;;) {
         switch (state) {
         case FlowState::Check:
-            state = static_cast<int>(random.roll(100)) <= subArea.encounterChance ? FlowState::Encounter
-                                                                                  : FlowState::NoEncounter;
+            state = checkForEncounter(random, subArea) ? FlowState::Encounter : FlowState::NoEncounter;
             break;
         case FlowState::NoEncounter:
             if (showNoEncounterScreen(console, subArea) != kRerollKey) {
@@ -44,7 +43,12 @@ void runSubArea(Console& console, RandomSource& random, const SubArea& subArea)
     }
 }
 
-Key showNoEncounterScreen(Console& console, const SubArea& subArea)
+bool checkForEncounter(RandomSource& random, const SubArea& subArea)
+{
+    return static_cast<int>(random.roll(100)) <= subArea.encounterChance;
+}
+
+void drawNoEncounterScreen(Console& console, const SubArea& subArea)
 {
     showRerollBar(console);
     console.setForeground(Colour::Yellow);
@@ -55,19 +59,32 @@ Key showNoEncounterScreen(Console& console, const SubArea& subArea)
     console.endLine();
     console.writeText("No encounters any more at this moment");
     console.endLine();
+}
+
+const EncounterEntry* drawEncounterScreen(Console& console, RandomSource& random, const SubArea& subArea)
+{
+    const EncounterTable& table = subArea.table;
+    const int roll = static_cast<int>(random.roll(static_cast<std::uint32_t>(table.rollSize)));
+    showRerollBar(console);
+    const TableRow* row = findRow(table.rows, roll);
+    if (row == nullptr) {
+        return nullptr;
+    }
+    const RowTarget& target = row->target;
+    const EncounterEntry& entry =
+        target.secondaryRoll != nullptr ? pickEntry(*target.secondaryRoll, random) : *target.entry;
+    showEntry(console, random, entry);
+    return &entry;
+}
+
+Key showNoEncounterScreen(Console& console, const SubArea& subArea)
+{
+    drawNoEncounterScreen(console, subArea);
     return console.readKey();
 }
 
 Key showEncounterScreen(Console& console, RandomSource& random, const SubArea& subArea)
 {
-    const EncounterTable& table = subArea.table;
-    const int roll = static_cast<int>(random.roll(static_cast<std::uint32_t>(table.rollSize)));
-    showRerollBar(console);
-    if (const TableRow* row = findRow(table.rows, roll)) {
-        const RowTarget& target = row->target;
-        const EncounterEntry& entry =
-            target.secondaryRoll != nullptr ? pickEntry(*target.secondaryRoll, random) : *target.entry;
-        showEntry(console, random, entry);
-    }
+    drawEncounterScreen(console, random, subArea);
     return console.readKey();
 }

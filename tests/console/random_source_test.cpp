@@ -1,7 +1,9 @@
 #include "console/random_source.hpp"
 
 #include <gtest/gtest.h>
+
 #include <array>
+#include <vector>
 
 TEST(RandomSource, DegenerateRanges)
 {
@@ -61,4 +63,33 @@ TEST(RandomSource, ClockSeedsDiffer)
     first.seedFromClock();
     second.seedFromClock();
     EXPECT_NE(first.next(), second.next());
+}
+
+// The generator is the program's own, so a seed gives the same draws on every
+// platform it is built for (this test runs in the Windows build too). The
+// values are the published xoshiro256** seeded through splitmix64, worked
+// out apart from this code.
+TEST(RandomSource, ASeedGivesThePublishedSequenceAndTheSameRolls)
+{
+    struct Known {
+        std::uint64_t seed;
+        std::uint64_t first[3];
+    };
+    for (const Known& known :
+         {Known{0, {0x99ec5f36cb75f2b4ULL, 0xbf6e1f784956452aULL, 0x1a5f849d4933e6e0ULL}},
+          Known{42, {0x15780b2e0c2ec716ULL, 0x6104d9866d113a7eULL, 0xae17533239e499a1ULL}},
+          Known{18446744073709551615ULL,
+                {0x8f5520d52a7ead08ULL, 0xc476a018caa1802dULL, 0x81de31c0d260469eULL}}}) {
+        Xoshiro256Random random(known.seed);
+        for (const std::uint64_t value : known.first) {
+            EXPECT_EQ(random.next(), value) << "seed " << known.seed;
+        }
+    }
+    Xoshiro256Random random(42);
+    std::vector<std::uint32_t> rolls;
+    rolls.reserve(8);
+    for (int i = 0; i < 8; ++i) {
+        rolls.push_back(random.roll(100));
+    }
+    EXPECT_EQ(rolls, (std::vector<std::uint32_t>{19, 83, 11, 60, 76, 10, 70, 68}));
 }

@@ -142,8 +142,24 @@ TEST_P(Arguments, AnswerAndLeaveTheTerminalAlone)
 }
 
 const std::string kUsage =
-    "Usage: encounters \\[--help \\| --version\\]\n\n"
-    "A referee's aid[^]*Keys: [^]*  -h, --help [^]*  -V, --version [^]*\nThe manual: man 6 encounters\n";
+    "Usage: encounters \\[--seed S\\]\n"
+    "       encounters roll REGION SUBAREA \\[--stretches N\\] \\[--seed S\\] \\[--json\\]\n"
+    "       encounters list \\[REGION\\] \\[--json\\]\n"
+    "       encounters --help \\| --version\n\n"
+    "A referee's aid[^]*Keys: [^]*  -h, --help [^]*  -V, --version [^]*      --seed S [^]*"
+    "      --stretches N [^]*      --json [^]*\nThe manual: man 6 encounters\n";
+// A sheet into a pipe: plain text, no escape sequence anywhere.
+const std::string kRollSheet =
+    "# Mirkwood \\(c\\), Around Dol Guldur for 3 miles or 3 hours one roll \\(b\\): stretch 1, seed 42\n"
+    "[^\x1b]*\n# Mirkwood \\(c\\), [^\x1b]*: stretch 2, seed 42\n[^\x1b]*";
+const std::string kList = "a  Eryn Vorn, Black Wood and Rast Vorn\n   a  [^\x1b]*\nj  Rohan;\n   a  [^\x1b]*";
+const std::string kRollJson = "(\\{\"region\":\"h\",[^\n\x1b]*\\}\n){3}";
+
+// A refusal: one line on standard error, status 2.
+ArgumentCase refusal(const char* name, std::vector<std::string> arguments, const char* line)
+{
+    return {name, std::move(arguments), Stream::Errors, line, 2};
+}
 const std::string kVersionLine =
     "encounters " + std::regex_replace(kVersion, std::regex("\\."), "\\.") + "\n";
 
@@ -173,8 +189,113 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"--hepl"},
                                    Stream::Errors,
                                    "encounters: unknown option '--hepl'; try 'encounters --help'\n",
-                                   2}),
+                                   2},
+                      ArgumentCase{"RollHelp", {"roll", "c", "--help"}, Stream::Out, kUsage.c_str(), 0},
+                      ArgumentCase{"Roll",
+                                   {"roll", "mirkwood", "around dol", "--seed=42", "--stretches", "2"},
+                                   Stream::Out,
+                                   kRollSheet.c_str(),
+                                   0},
+                      ArgumentCase{"RollJson",
+                                   {"roll", "h", "f", "--json", "--stretches=3", "--seed", "1"},
+                                   Stream::Out,
+                                   kRollJson.c_str(),
+                                   0},
+                      ArgumentCase{"List", {"list"}, Stream::Out, kList.c_str(), 0}),
     byName<ArgumentCase>);
+
+// Every fault of roll, list and --seed: one line on standard error saying
+// what is wrong, nothing on standard output, status 2.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, Arguments,
+    ::testing::Values(
+        refusal("RollWithoutSubArea", {"roll", "c"},
+                "encounters: roll needs a region and a sub-area \\(encounters roll REGION SUBAREA\\); "
+                "try 'encounters list'\n"),
+        refusal("UnknownRegion", {"roll", "gondor", "a"},
+                "encounters: no region's name starts with 'gondor'; try 'encounters list'\n"),
+        refusal("AmbiguousRegion", {"roll", "fa", "a"},
+                "encounters: 'fa' fits more than one region: b \\(Fangorn\\), g \\(Far Harad\\)\n"),
+        refusal("UnknownSubArea", {"roll", "c", "z"},
+                "encounters: the Mirkwood menu has no key 'z'; try 'encounters list c'\n"),
+        refusal(
+            "AmbiguousSubArea", {"roll", "g", "the"},
+            "encounters: 'the' fits more than one line of the Far Harad menu: a \\(The Katedrala[^\n]*\\), "
+            "b \\(The Port[^\n]*\\), h \\(The Gaj[^\n]*\\)\n"),
+        refusal("LineOpeningARegion", {"roll", "far harad", "j"},
+                "encounters: j on the Far Harad menu opens another region, h \\(Suza Sumar, rainforest\\): "
+                "name it as 'encounters roll h SUBAREA'\n"),
+        refusal("StretchesZero", {"roll", "c", "b", "--stretches", "0"},
+                "encounters: --stretches takes a whole number from 1 to 1000000, not '0'\n"),
+        refusal("StretchesTooMany", {"roll", "c", "b", "--stretches=1000001"},
+                "encounters: --stretches takes a whole number from 1 to 1000000, not '1000001'\n"),
+        refusal("StretchesNotWhole", {"roll", "c", "b", "--stretches", "2.5"},
+                "encounters: --stretches takes a whole number from 1 to 1000000, not '2\\.5'\n"),
+        refusal("SeedTooLarge", {"roll", "c", "b", "--seed", "18446744073709551616"},
+                "encounters: --seed takes a whole number from 0 to 18446744073709551615, not "
+                "'18446744073709551616'\n"),
+        refusal("SeedNegative", {"--seed", "-1"},
+                "encounters: --seed takes a whole number from 0 to 18446744073709551615, not '-1'\n"),
+        refusal("SeedWithoutValue", {"--seed"},
+                "encounters: option '--seed' needs a value; try 'encounters --help'\n"),
+        refusal("SeedTwice", {"--seed", "1", "--seed=2"},
+                "encounters: option '--seed' is given twice; try 'encounters --help'\n"),
+        refusal("JsonWithoutRollOrList", {"--json"},
+                "encounters: option '--json' is for 'encounters roll' and 'encounters list'; "
+                "try 'encounters --help'\n"),
+        refusal("StretchesWithoutRoll", {"--stretches", "2"},
+                "encounters: option '--stretches' is for 'encounters roll'; try 'encounters --help'\n"),
+        refusal("SeedWithList", {"list", "--seed", "1"},
+                "encounters: option '--seed' is not for 'encounters list'; try 'encounters --help'\n"),
+        refusal("VersionWithRoll", {"roll", "c", "b", "-V"},
+                "encounters: option '--version' is not for 'encounters roll'; try 'encounters --help'\n"),
+        refusal("ValueForAFlag", {"list", "--json=yes"},
+                "encounters: option '--json' takes no value; try 'encounters --help'\n"),
+        refusal("ListOfNoRegion", {"list", "zz"},
+                "encounters: no region's name starts with 'zz'; try 'encounters list'\n"),
+        refusal("ExtraAfterRoll", {"roll", "c", "b", "d"},
+                "encounters: unexpected argument 'd'; try 'encounters --help'\n")),
+    byName<ArgumentCase>);
+
+// The same seed gives the same sheet, byte for byte, run after run.
+TEST(RollSheet, SameSeedTwiceGivesTheSameBytes)
+{
+    const std::vector<std::string> roll = {kProgram, "roll", "c", "b", "--stretches", "6", "--seed", "42"};
+    int status = -1;
+    const std::string first = runTool(roll, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(first.find("stretch 6, seed 42\n"), std::string::npos);
+    EXPECT_EQ(runTool(roll), first);
+}
+
+// Without --seed, the clock gives one, which every header names: rolled
+// again with it, the sheet is the same.
+TEST(RollSheet, TheClocksSeedIsPrintedAndRollsAgain)
+{
+    const std::string first = runTool({kProgram, "roll", "c", "b", "--stretches", "3"});
+    std::smatch seed;
+    ASSERT_TRUE(std::regex_search(first, seed, std::regex("stretch 1, seed ([0-9]+)\n"))) << first;
+    EXPECT_EQ(runTool({kProgram, "roll", "c", "b", "--stretches", "3", "--seed", seed[1].str()}), first);
+}
+
+// On a terminal the sheet is in the screens' colours, unless NO_COLOR says
+// otherwise; nothing but the sheet is sent, and the terminal's modes stay.
+TEST(RollSheet, ColoursOnlyOnATerminalWithoutNoColour)
+{
+    const Finished coloured = runOnTerminal(
+        {.arguments = {"roll", "c", "b", "--seed", "42"}, .environment = {"TERM=xterm", "NO_COLOR"}});
+    ASSERT_TRUE(coloured.ending.has_value());
+    EXPECT_EQ(coloured.ending->status, 0);
+    EXPECT_NE(coloured.terminal.find("\x1b[0;91;40mAnimals, 5 Wolves\x1b[0m\r\n"), std::string::npos)
+        << coloured.terminal;
+    EXPECT_TRUE(coloured.modesAsBefore);
+
+    const Finished plain = runOnTerminal(
+        {.arguments = {"roll", "c", "b", "--seed", "42"}, .environment = {"TERM=xterm", "NO_COLOR=1"}});
+    ASSERT_TRUE(plain.ending.has_value());
+    EXPECT_NE(plain.terminal.find("\r\nAnimals, 5 Wolves\r\n"), std::string::npos) << plain.terminal;
+    EXPECT_EQ(plain.terminal.find('\x1b'), std::string::npos);
+}
 
 // The control sequences of SGR in what was sent.
 std::vector<std::string> sgrSequences(const std::string& sent)

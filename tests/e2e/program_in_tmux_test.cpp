@@ -5,9 +5,14 @@
 #include <csignal>
 #include <memory>
 
+#include "console/random_source.hpp"
+#include "console/screen_text.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "screens/main_menu.hpp"
 #include "support/case_names.hpp"
+#include "support/json_reader.hpp"
+#include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -23,10 +28,11 @@ const std::string kProgram = ENCOUNTERS_PROGRAM;
 // which the terminal sends to it as well as to the program.
 class ProgramInPane {
 public:
-    explicit ProgramInPane(const std::string& redirect = "")
+    // tail follows the program's name in the shell's command: its
+    // arguments, a redirection.
+    explicit ProgramInPane(const std::string& tail = "")
     {
-        dir_.write("start",
-                   "echo $$ > pid.new && mv pid.new pid\nexec '" + kProgram + "' " + redirect + "\n");
+        dir_.write("start", "echo $$ > pid.new && mv pid.new pid\nexec '" + kProgram + "' " + tail + "\n");
         dir_.write("script",
                    "trap 'true' INT QUIT\n"
                    "ulimit -c 0\n"
@@ -116,6 +122,56 @@ TEST(ProgramInTmux, ShowsTheMainMenuOpensARegionAndLeavesTheExitScreen)
     EXPECT_TRUE(tmux.waitUntilShows(exitScreen(), 1, 22));
     program.expectModesAsBefore();
     program.expectAttributesAndCursorReset();
+}
+
+// encounters --seed 42 on the terminal replays a session exactly: each
+// screen, colours and all, is the one the program's own code draws for that
+// seed and those keys, and each stretch's rows are what roll prints for the
+// same seed (travelling on with l after an encounter, and after a
+// no-encounter screen back to the menu and the sub-area again).
+TEST(ProgramInTmux, ASeedReplaysTheScreensThatRollPrints)
+{
+    const std::string json =
+        runTool({kProgram, "roll", "c", "b", "--stretches", "6", "--seed", "42", "--json"});
+    std::vector<JsonValue> stretches;
+    for (std::size_t start = 0; start < json.size();) {
+        const std::size_t end = json.find('\n', start);
+        std::optional<JsonValue> line = JsonReader::read(json.substr(start, end - start));
+        ASSERT_TRUE(line.has_value()) << json;
+        stretches.push_back(std::move(*line));
+        start = end + 1;
+    }
+    ASSERT_EQ(stretches.size(), 6U);
+
+    const ProgramInPane program("--seed 42");
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
+    std::u32string typed;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        std::vector<std::string> keys = {"c", "b"};
+        if (i > 0) {
+            keys = *stretches[i - 1].member("encounter")->boolean() ? std::vector<std::string>{"l"}
+                                                                    : std::vector<std::string>{"x", "b"};
+        }
+        for (const std::string& key : keys) {
+            typed += static_cast<char32_t>(key[0]);
+        }
+        tmux.sendKeys(keys);
+        Xoshiro256Random random(42);
+        const Screen expected = screenWaitedOn(
+            random,
+            [](Console& console, RandomSource& dice) {
+                console.setForeground(Colour::LightGrey);
+                runMainMenu(console, dice);
+            },
+            typed);
+        ASSERT_TRUE(tmux.waitUntilShows(expected)) << "stretch " << i + 1 << "\n" << tmux.capture().text();
+        std::vector<std::string> lines;
+        for (const JsonValue& row : *stretches[i].member("lines")->array()) {
+            lines.push_back(*row.string());
+        }
+        EXPECT_EQ(screenLines(expected, 2, false), lines) << "stretch " << i + 1;
+    }
 }
 
 TEST(ProgramInTmux, KeysNoScreenListsLeaveTheMainMenuAsItIs)

@@ -36,10 +36,14 @@ async function expectQuietPage(opened, url) {
   assert.deepEqual(opened.errors, [], "no error or warning in the page");
 }
 
-// Types each key and checks the screen after it; gives the page's audio
-// record and the times the tones started.
-async function playSession(page, steps, type) {
-  const expected = web.expectedSession(steps.map((step) => step.key));
+// Types each key and checks the screen after it, for the page's seed or the
+// one given in its address; gives the page's audio record and the times the
+// tones started.
+async function playSession(page, steps, type, seed) {
+  const expected = web.expectedSession(
+    steps.map((step) => step.key),
+    seed,
+  );
   assert.equal(expected.screens.length, steps.length + 1, "one screen for each key and the first");
   await web.expectScreen(page, expected.screens[0], "the first screen");
   for (let i = 0; i < steps.length; i++) {
@@ -404,6 +408,15 @@ describe("a click with the mouse", () => {
     const expected = await playSession(page, steps, (step) => clickOn(...step.click));
     assert.equal(expected.screens.at(-1).kind, "end");
     assert.equal(await page.evaluate(() => String(getSelection())), "", "the click selected nothing");
+    await opened.context.close();
+  });
+});
+
+describe("a seed in the page's address", () => {
+  test("#seed=42 plays the screens the program plays with --seed 42", async () => {
+    const opened = await web.openPage(browser, web.fileUrl() + "#seed=42");
+    const { page } = opened;
+    await playSession(page, SESSION.slice(0, 6), (step) => page.keyboard.press(step.press), 42);
     await opened.context.close();
   });
 });

@@ -5,7 +5,9 @@
 // key on, every tone, and the screen it ends on.
 //
 //   encounters_session CLOCK_MS HIGH LOW KEY...
+//   encounters_session --seed SEED KEY...
 //
+// The second form runs it as the page does with a seed in its address.
 // A KEY is a character's code point in decimal, or "x" for a key that types
 // none (an arrow). When the keys run out, the last screen is printed and the
 // run stops there.
@@ -89,23 +91,29 @@ private:
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        (void)std::fputs("usage: encounters_session CLOCK_MS HIGH LOW KEY...\n", stderr);
+        (void)std::fputs("usage: encounters_session CLOCK_MS HIGH LOW KEY... | --seed SEED KEY...\n", stderr);
         return 2;
     }
     try {
-        const std::uint64_t clock = std::strtoull(argv[1], nullptr, 10);
-        const auto high = static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10));
-        const auto low = static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10));
+        const bool seeded = std::string_view(argv[1]) == "--seed";
+        const int firstKey = seeded ? 3 : 4;
         std::vector<Key> keys;
-        for (int i = 4; i < argc; ++i) {
+        for (int i = firstKey; i < argc; ++i) {
             keys.push_back(std::string_view(argv[i]) == "x"
                                ? kUnlistedKey
                                : static_cast<Key>(std::strtoul(argv[i], nullptr, 10)));
         }
+        Xoshiro256Random random;
+        if (seeded) {
+            random.seed64(std::strtoull(argv[2], nullptr, 10));
+        } else {
+            const std::uint64_t clock = std::strtoull(argv[1], nullptr, 10);
+            const auto high = static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10));
+            const auto low = static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10));
+            random.seed64(browserSeed(clock, high, low));
+        }
         ScriptedKeys display(std::move(keys));
         Console console(display);
-        Xoshiro256Random random;
-        random.seed64(browserSeed(clock, high, low));
         const int status = runProgram(console, random);
         printScreen("end", console.screen());
         return status;

@@ -199,13 +199,16 @@ function screenText(page) {
   });
 }
 
-// The screens and tones of a session with the page's seed: each key given as
-// a character, or null for one that types none (an arrow).
-function expectedSession(keys) {
+// The screens and tones of a session with the page's seed (or with the seed
+// given, as the page's address gives it): each key given as a character, or
+// null for one that types none (an arrow).
+function expectedSession(keys, seed) {
   const codes = keys.map((key) => (key === null ? "x" : String(key.codePointAt(0))));
+  const seeding =
+    seed === undefined ? [String(FIXED.clock), String(FIXED.high), String(FIXED.low)] : ["--seed", String(seed)];
   const output = execFileSync(
     process.execPath,
-    [SESSION, String(FIXED.clock), String(FIXED.high), String(FIXED.low), ...codes],
+    [SESSION, ...seeding, ...codes],
     { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 },
   );
   const events = output.trim().split("\n").map((line) => JSON.parse(line));

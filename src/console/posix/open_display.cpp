@@ -53,3 +53,8 @@ std::unique_ptr<PlatformDisplay> openDisplay()
     }
     return std::make_unique<Terminal>(STDIN_FILENO, STDOUT_FILENO, coloursWanted());
 }
+
+bool standardOutputTakesColours()
+{
+    return ::isatty(STDOUT_FILENO) == 1 && !cannotMoveTheCursor(STDOUT_FILENO);
+}

@@ -7,3 +7,10 @@ std::unique_ptr<PlatformDisplay> openDisplay()
 {
     return std::make_unique<WebDisplay>();
 }
+
+// The page's program writes no sheets: its standard output is the browser's
+// log.
+bool standardOutputTakesColours()
+{
+    return false;
+}

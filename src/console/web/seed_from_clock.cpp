@@ -12,9 +12,11 @@ EM_JS(double, encountersEntropy, (std::uint32_t * words), {
     return Date.now();
 });
 
-void Xoshiro256Random::seedFromClock()
+std::uint64_t Xoshiro256Random::seedFromClock()
 {
     std::uint32_t words[2] = {0, 0};
     const double clock = encountersEntropy(words);
-    seed64(browserSeed(static_cast<std::uint64_t>(clock), words[0], words[1]));
+    const std::uint64_t seed = browserSeed(static_cast<std::uint64_t>(clock), words[0], words[1]);
+    seed64(seed);
+    return seed;
 }

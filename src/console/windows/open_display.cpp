@@ -14,3 +14,11 @@ std::unique_ptr<PlatformDisplay> openDisplay()
     }
     return std::make_unique<WindowsConsole>(::GetStdHandle(STD_INPUT_HANDLE), output, coloursWanted());
 }
+
+// A Windows console shows escape sequences only once a program turns on
+// their processing, which would change the console's mode for the sheet's
+// sake: the sheets go to it as plain text.
+bool standardOutputTakesColours()
+{
+    return false;
+}

@@ -27,10 +27,10 @@ bool writeText(TextStream stream, std::string_view utf8)
     const HANDLE handle = ::GetStdHandle(stream == TextStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     DWORD mode = 0;
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE || ::GetConsoleMode(handle, &mode) == FALSE) {
-        return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size() && std::fflush(file) == 0;
+        return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();
     }
     if (std::fflush(file) != 0) {
-        return false;
+        return false;  // what was written through the C runtime goes first
     }
     const std::wstring wide = wideFromUtf8(utf8);
     std::wstring_view rest = wide;

@@ -6,18 +6,23 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "console/random_source.hpp"
 #include "console/window_fit.hpp"
 #include "expected_screens.hpp"
 #include "processes.hpp"
+#include "screens/main_menu.hpp"
 #include "support/case_names.hpp"
+#include "support/scripted.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -78,7 +83,7 @@ bool waitUntilShows(const TmuxSession& tmux, const Screen& screen, int first = 1
 class WineInPane {
 public:
     struct Options {
-        std::string redirect;  // for the program's standard input or output
+        std::string redirect;  // the program's arguments, a redirection of its standard input or output
         bool withWitness = false;
         int columns = 80;  // the pane's size, which Wine's console takes when it starts
         int rows = 25;
@@ -160,6 +165,31 @@ TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
     tmux.sendKeys({"x"});
     ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
     tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+}
+
+// encounters.exe --seed 42 shows, key for key, the screens the program's own
+// code draws here for that seed and those keys, colours and all.
+TEST(WineInTmux, ASeedGivesTheScreensItGivesOnLinux)
+{
+    const WineInPane program({.redirect = "--seed 42"});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    std::u32string typed;
+    for (const char* key : {"c", "b", "l", "l", "l", "x", "b", "l"}) {
+        tmux.sendKeys({key});
+        typed += static_cast<char32_t>(key[0]);
+        Xoshiro256Random random(42);
+        const Screen expected = screenWaitedOn(
+            random,
+            [](Console& console, RandomSource& dice) {
+                console.setForeground(Colour::LightGrey);
+                runMainMenu(console, dice);
+            },
+            typed);
+        ASSERT_TRUE(waitUntilShows(tmux, expected)) << "after " << key << "\n" << tmux.capture().text();
+    }
+    tmux.sendKeys({"0", "0"});
     EXPECT_EQ(program.status(), 0);
 }
 
@@ -383,5 +413,59 @@ TEST(WineOptions, HelpSaysTheManualIsTheTextBesideTheProgram)
     EXPECT_TRUE(out.ends_with(last)) << out;
     EXPECT_EQ(out.find("man 6"), std::string::npos) << out;
 }
+
+struct SheetCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WineSheets : public ::testing::TestWithParam<SheetCase> {};
+
+// The Windows build prints the same sheet as the POSIX build for the same
+// arguments and seed, its lines ended as Windows ends them: the generator,
+// its draws and the screens are the program's own on both.
+TEST_P(WineSheets, AreThePosixBuildsLineForLine)
+{
+    const SheetCase& c = GetParam();
+    std::string arguments;
+    for (const std::string& argument : c.arguments) {
+        arguments += ' ';
+        arguments += quoted(argument);
+    }
+    int status = -1;
+    const std::string windows =
+        runTool({"sh", "-c", "wine " + quoted(kWindowsProgram) + arguments + " 2>/dev/null"}, &status);
+    EXPECT_EQ(status, 0);
+    std::vector<std::string> posixArguments = {kPosixProgram};
+    posixArguments.insert(posixArguments.end(), c.arguments.begin(), c.arguments.end());
+    const std::string posix = runTool(posixArguments);
+    ASSERT_FALSE(posix.empty());
+    std::string unixLines;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (windows[i] == '\r' && i + 1 < windows.size() && windows[i + 1] == '\n') {
+            continue;
+        }
+        unixLines += windows[i];
+    }
+    EXPECT_EQ(unixLines, posix);
+    EXPECT_EQ(windows.size() - unixLines.size(),
+              static_cast<std::size_t>(std::count(posix.begin(), posix.end(), '\n')))
+        << "every line ends in CR LF";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, WineSheets,
+    ::testing::Values(
+        SheetCase{"Roll", {"roll", "c", "b", "--stretches", "6", "--seed", "42"}},
+        SheetCase{"RollByName", {"roll", "mirkwood", "around dol", "--stretches", "40", "--seed", "7"}},
+        SheetCase{"WaterholeJson",
+                  {"roll", "h", "f", "--stretches", "30", "--seed", "18446744073709551615", "--json"}},
+        SheetCase{"List", {"list"}}),
+    byName<SheetCase>);
 
 }  // namespace
