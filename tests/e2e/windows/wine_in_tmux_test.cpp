@@ -412,6 +412,27 @@ TEST(WineOptions, HelpSaysTheManualIsTheTextBesideTheProgram)
     const std::string last = "\r\nThe manual: encounters.txt, beside encounters.exe\r\n";
     EXPECT_TRUE(out.ends_with(last)) << out;
     EXPECT_EQ(out.find("man 6"), std::string::npos) << out;
+    // The screens are shown in a console window, as Windows calls it.
+    EXPECT_NE(out.find("It needs a console window of 80 x 24 or more."), std::string::npos) << out;
+    EXPECT_EQ(out.find("terminal"), std::string::npos) << out;
+}
+
+// An argument beyond the ANSI code page reaches the program as it was typed
+// (read in UTF-16) and is echoed so: in UTF-8 into a pipe, as its characters
+// in a console.
+TEST(WineOptions, ARefusedArgumentIsEchoedAsItWasTyped)
+{
+    const std::string typed = "--\xD0\x96\xC3\xA9\xE2\x82\xAC";  // --Жé€
+    int status = -1;
+    const std::string out = runTool(
+        {"sh", "-c", "wine " + quoted(kWindowsProgram) + " " + quoted(typed) + " 2>&1 >/dev/null"}, &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find("encounters: unknown option '" + typed + "'"), std::string::npos) << out;
+
+    const WineInPane program({.redirect = quoted(typed)});
+    EXPECT_EQ(program.status(), 2);
+    EXPECT_TRUE(program.tmux().waitUntilText({"unknown option '" + typed + "'"}))
+        << program.tmux().capture().text();
 }
 
 struct SheetCase {
