@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Builds the fuzz target with clang (libFuzzer, AddressSanitizer and
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) by the fuzz preset in build/fuzz, replays every
-# stored input of fuzz/corpus once, then fuzzes for a bounded time. CI runs it
-# for a minute; run by hand, it fuzzes for ten minutes or as long as asked.
+# stored input of each once, then fuzzes each in turn for its share of a
+# bounded time. CI runs them for a minute in all; run by hand, they fuzz for
+# ten minutes or as long as asked. The targets:
 #
-#   FUZZ_SECONDS   how long to fuzz after the replay (default 600; 0: replay
-#                  only)
+#   encounters_fuzz                 bytes as a terminal sends them (fuzz/corpus)
+#   encounters_console_events_fuzz  the Windows console's input events
+#                                   (fuzz/console_events_corpus)
+#
+#   FUZZ_SECONDS   how long to fuzz after the replay, shared among the
+#                  targets (default 600; 0: replay only)
 #   arguments      passed on to the fuzzer, e.g. -jobs=4 -workers=4
 #
-# The inputs the run finds are left in build/fuzz/corpus (seeded from, but
-# never written to, fuzz/corpus) and counted at the end; an input that breaks
+# The inputs a target's run finds are left in build/fuzz (corpus and
+# console_events_corpus, seeded from, but never written to, the stored ones)
+# and counted at the end, with the runs of each target; an input that breaks
 # a check is written to build/fuzz/artifacts and fails the run. With -jobs,
 # each job's log is build/fuzz/fuzz-N.log. The few small inputs that cover
 # paths the stored corpus does not are for whoever ran it to commit: the
@@ -52,26 +58,52 @@ cmake --build --preset fuzz
 # From inside build/fuzz, where libFuzzer also writes its fuzz-N.log files
 # when it runs several jobs.
 cd build/fuzz
-stored=../../fuzz/corpus
-mkdir -p corpus artifacts
+mkdir -p artifacts
 
-stored_inputs=("$stored"/*)
-[ -f "${stored_inputs[0]}" ] || { echo ".ci/fuzz.sh: no stored inputs in fuzz/corpus" >&2; exit 1; }
-echo "== replaying the ${#stored_inputs[@]} stored inputs of fuzz/corpus"
-./fuzz/encounters_fuzz -timeout=10 -artifact_prefix=artifacts/ "${stored_inputs[@]}" >replay.log 2>&1 ||
-  { tail -n 40 replay.log >&2; echo ".ci/fuzz.sh: a stored input fails (build/fuzz/replay.log)" >&2; exit 1; }
-replayed=$(grep -c '^Executed ' replay.log || true)
-[ "$replayed" -eq ${#stored_inputs[@]} ] ||
-  { cat replay.log >&2; echo ".ci/fuzz.sh: replayed $replayed of ${#stored_inputs[@]} stored inputs" >&2; exit 1; }
-echo "replayed: $replayed stored inputs, every check held"
+# Each target, with its stored inputs (read, never written) and the corpus
+# its run grows in build/fuzz.
+targets=(encounters_fuzz encounters_console_events_fuzz)
+declare -A stored_corpus=(
+  [encounters_fuzz]=../../fuzz/corpus
+  [encounters_console_events_fuzz]=../../fuzz/console_events_corpus
+)
+declare -A found_corpus=(
+  [encounters_fuzz]=corpus
+  [encounters_console_events_fuzz]=console_events_corpus
+)
+
+for target in "${targets[@]}"; do
+  stored=${stored_corpus[$target]}
+  stored_inputs=("$stored"/*)
+  [ -f "${stored_inputs[0]}" ] || { echo ".ci/fuzz.sh: no stored inputs in ${stored#../../}" >&2; exit 1; }
+  echo "== $target: replaying the ${#stored_inputs[@]} stored inputs of ${stored#../../}"
+  ./fuzz/"$target" -timeout=10 -artifact_prefix=artifacts/ "${stored_inputs[@]}" >"replay-$target.log" 2>&1 ||
+    { tail -n 40 "replay-$target.log" >&2; echo ".ci/fuzz.sh: a stored input fails (build/fuzz/replay-$target.log)" >&2; exit 1; }
+  replayed=$(grep -c '^Executed ' "replay-$target.log" || true)
+  [ "$replayed" -eq ${#stored_inputs[@]} ] ||
+    { cat "replay-$target.log" >&2; echo ".ci/fuzz.sh: $target replayed $replayed of ${#stored_inputs[@]} stored inputs" >&2; exit 1; }
+  echo "replayed: $target, $replayed stored inputs, every check held"
+done
 
 [ "$seconds" -gt 0 ] || exit 0
-before=$(find corpus -type f | wc -l)
-echo "== fuzzing for $seconds seconds"
-./fuzz/encounters_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-  -artifact_prefix=artifacts/ -print_final_stats=1 "$@" corpus "$stored"
-after=$(find corpus -type f | wc -l)
-echo "found: $((after - before)) new inputs this run, $after in build/fuzz/corpus in all"
-echo "to add to fuzz/corpus the fewest and smallest of them that cover new paths, from build/fuzz:"
-echo "  ./fuzz/encounters_fuzz -merge=1 -use_counters=0 $stored corpus"
+# The time is shared among the targets, each fuzzed in turn.
+share=$((seconds / ${#targets[@]}))
+[ "$share" -gt 0 ] || share=1
+for target in "${targets[@]}"; do
+  stored=${stored_corpus[$target]}
+  corpus=${found_corpus[$target]}
+  mkdir -p "$corpus"
+  before=$(find "$corpus" -type f | wc -l)
+  echo "== $target: fuzzing for $share of the $seconds seconds"
+  ./fuzz/"$target" -max_total_time="$share" -max_len=4096 -timeout=10 \
+    -artifact_prefix=artifacts/ -print_final_stats=1 "$@" "$corpus" "$stored" 2>&1 | tee "fuzz-$target.log"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "fuzz-$target.log" | awk '{ sum += $1 } END { print sum + 0 }')
+  after=$(find "$corpus" -type f | wc -l)
+  echo "runs: $target, $runs in $share s"
+  echo "found: $target, $((after - before)) new inputs this run, $after in build/fuzz/$corpus in all"
+done
+echo "to add to the stored corpus the fewest and smallest new inputs that cover new paths, from build/fuzz:"
+for target in "${targets[@]}"; do
+  echo "  ./fuzz/$target -merge=1 -use_counters=0 ${stored_corpus[$target]} ${found_corpus[$target]}"
+done
 echo "then look them over and commit them"

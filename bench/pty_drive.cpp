@@ -401,10 +401,17 @@ int walk(const std::string& keys, const std::string& program)
 
 // ---- processor time per key
 
-double processorTimeOfWalk(const std::string& program, const std::string& keys)
+// Types lead and waits until its screens are painted, then writes keys as fast
+// as the terminal takes them. Keys typed while a tone sounds would be dropped
+// but the first, so the keys that may lead to a tone (choosing a sub-area
+// rolls its check) go ahead on their own, and keys then go only where no tone
+// sounds.
+double processorTimeOfWalk(const std::string& program, const std::string& lead, const std::string& keys)
 {
     const Child child = spawn({program});
     readUntilQuiet(child.master, kQuietMs);  // raw mode is on once the first frame is out
+    writeAll(child.master, lead);
+    readUntilQuiet(child.master, kQuietMs);
     ::fcntl(child.master, F_SETFL, ::fcntl(child.master, F_GETFL) | O_NONBLOCK);
     std::string_view pending = keys;
     char buffer[65536];
@@ -436,14 +443,16 @@ double processorTimeOfWalk(const std::string& program, const std::string& keys)
 
 int processorPerKey(int count, const std::string& program)
 {
-    // Suza Sumar, the Waterhole, then l again and again: every l rolls the
-    // table at once and paints a new encounter screen.
-    const std::string rerolls = "hf" + std::string(static_cast<std::size_t>(count), 'l') + "x0";
-    const std::string none = "hfx0";
+    // Suza Sumar, the Waterhole (its check may find nothing, and sound the
+    // tone), then l again and again: every l rolls the table at once and
+    // paints a new encounter screen, with no tone.
+    const std::string lead = "hf";
+    const std::string rerolls = std::string(static_cast<std::size_t>(count), 'l') + "x0";
+    const std::string none = "x0";
     std::vector<double> perKey;
     for (int run = 0; run < 5; ++run) {
-        const double withRerolls = processorTimeOfWalk(program, rerolls);
-        const double without = processorTimeOfWalk(program, none);
+        const double withRerolls = processorTimeOfWalk(program, lead, rerolls);
+        const double without = processorTimeOfWalk(program, lead, none);
         perKey.push_back((withRerolls - without) / count * 1e6);
     }
     const double microseconds = median(perKey);

@@ -120,7 +120,8 @@ if(ENCOUNTERS_TESTS)
   # The same cases in each engine, one test each, so that they run side by side.
   foreach(engine chromium firefox webkit)
     add_test(NAME web_page_${engine}
-      COMMAND ${ENCOUNTERS_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page.test.cjs)
+      COMMAND ${ENCOUNTERS_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page.test.cjs
+        ${PROJECT_SOURCE_DIR}/tests/web/keys_during_tone.test.cjs)
     set_tests_properties(web_page_${engine} PROPERTIES
       TIMEOUT 300
       LABELS web

@@ -230,6 +230,16 @@
         waiting = resolve;
       });
     }
+    return takeInput(capacity);
+  }
+
+  // The bytes of the key press waiting, as readInput gives them, or null at
+  // once when none is: the program takes what was pressed during the tone
+  // so, and keeps only the first key of it.
+  function takeInput(capacity) {
+    if (presses.length === 0) {
+      return null;
+    }
     const bytes = presses[0];
     if (bytes.length <= capacity) {
       presses.shift();
@@ -534,7 +544,7 @@
   const seedInAddress = /^#seed=(.*)$/.exec(window.location.hash);
   try {
     createEncounters({
-      page: { write, readInput, playTone, ended },
+      page: { write, readInput, takeInput, playTone, ended },
       arguments: seedInAddress ? ["--seed", decodeURIComponent(seedInAddress[1])] : [],
       // Instantiated from the module compiled while the page was read.
       instantiateWasm: (imports, receive) => {

@@ -260,7 +260,10 @@ std::string usageText()
         "\n"
         "Keys: on a menu, the letter of a line chooses it and 0 ends the program;\n"
         "on the screens after a choice, l rolls again and any other key goes back\n"
-        "to the region menu. It needs a terminal of 80 x 24 or more.\n"
+        "to the region menu. It needs a ";
+    text += kWindowName;
+    text +=
+        " of 80 x 24 or more.\n"
         "\n"
         "roll prints stretches of travel through a sub-area as its screens show\n"
         "them, each under a line naming it and its seed, and ends. REGION and\n"

@@ -3,11 +3,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "console/colour_choice.hpp"
 #include "console/open_display.hpp"
+#include "console/program_text.hpp"
 #include "console/random_source.hpp"
 #include "screens/sheets.hpp"
 
@@ -16,7 +18,7 @@ namespace {
 // The help or the version on standard output; 1 when it cannot be written.
 int answer(const std::string& text)
 {
-    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+    if (!writeText(TextStream::Output, text) || std::fflush(stdout) != 0) {
         return reportFailure("the standard output cannot be written");
     }
     return 0;
@@ -24,12 +26,12 @@ int answer(const std::string& text)
 
 int refuse(std::string_view refusal)
 {
-    static_cast<void>(std::fputs(refusalText(refusal).c_str(), stderr));
+    static_cast<void>(writeText(TextStream::Error, refusalText(refusal)));
     return 2;
 }
 
-// The program on the platform's display, its dice from the seed given or
-// else from the clock.
+// Runs the program on the platform's display, its dice from the seed given
+// or else from the clock.
 int run(std::optional<std::uint64_t> seed)
 {
     Xoshiro256Random random;
@@ -50,7 +52,7 @@ int printSheet(Write write)
 {
     bool written = true;
     const SheetOut out = [&written](std::string_view piece) {
-        written = written && std::fwrite(piece.data(), 1, piece.size(), stdout) == piece.size();
+        written = written && writeText(TextStream::Output, piece);
     };
     const std::string refusal = write(out);
     if (!refusal.empty()) {
@@ -91,8 +93,13 @@ int roll(const CommandLine& line)
 // gives it, after the display has restored the terminal.
 int main(int argc, char** argv)
 {
-    const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
-                                                 static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    // In UTF-8, as typed, on every platform.
+    const std::vector<std::string> words = programArguments(argc, argv);
+    std::vector<const char*> arguments;
+    arguments.reserve(words.size());
+    for (const std::string& word : words) {
+        arguments.push_back(word.c_str());
+    }
     const CommandLine line = parseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::Help:

@@ -1,11 +1,11 @@
 #include "app/program.hpp"
 
-#include <cstdio>
 #include <exception>
 #include <string>
 
 #include "console/console.hpp"
 #include "console/open_display.hpp"
+#include "console/program_text.hpp"
 #include "screens/main_menu.hpp"
 
 int runProgram(Console& console, RandomSource& random)
@@ -17,7 +17,10 @@ int runProgram(Console& console, RandomSource& random)
 
 int reportFailure(const char* why)
 {
-    (void)std::fprintf(stderr, "encounters: %s\n", why);  // nowhere left to report a failure
+    std::string line = "encounters: ";
+    line += why;
+    line += '\n';
+    static_cast<void>(writeText(TextStream::Error, line));  // nowhere left to report a failure
     return 1;
 }
 

@@ -8,3 +8,7 @@ extern const char kProgramVersion[];
 // the program is installed with one, the text beside encounters.exe in the
 // Windows zip. The build writes it into version.cpp too.
 extern const char kManualWhere[];
+
+// What the screens are shown in, as --help names it: a terminal, or on
+// Windows a console window. The build writes it into version.cpp too.
+extern const char kWindowName[];

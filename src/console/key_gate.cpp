@@ -11,6 +11,9 @@ unsigned bit(KeyGate::Reason reason)
 
 void KeyGate::hold(Reason reason)
 {
+    if (reason == Reason::Tone && !holds(reason)) {
+        toneKeyAdmitted_ = false;
+    }
     held_ |= bit(reason);
 }
 
@@ -26,7 +29,15 @@ bool KeyGate::holds(Reason reason) const
     return (held_ & bit(reason)) != 0;
 }
 
-bool KeyGate::admit() const
+bool KeyGate::admit()
 {
-    return held_ == 0;
+    if (holds(Reason::SmallWindow)) {
+        return false;
+    }
+    if (holds(Reason::Tone)) {
+        const bool first = !toneKeyAdmitted_;
+        toneKeyAdmitted_ = true;
+        return first;
+    }
+    return true;
 }

@@ -22,6 +22,11 @@ void KeyInput::added(std::size_t count)
 
 std::optional<Key> KeyInput::take(bool restWillNotCome)
 {
+    if (putBack_) {
+        const Key key = *putBack_;
+        putBack_.reset();
+        return key;
+    }
     const std::span<const unsigned char> pending{bytes_.data() + start_, end_ - start_};
     const bool final = restWillNotCome || ended_ || pending.size() == bytes_.size();
     const auto decoded = decodeKey(pending, final);

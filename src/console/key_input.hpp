@@ -41,12 +41,30 @@ public:
     [[nodiscard]] int waitMs() const { return awaitingRest() ? kEscapeWaitMs : -1; }
 
     // Drops every byte held.
-    void drop() { start_ = end_; }
+    void drop()
+    {
+        start_ = end_;
+        putBack_.reset();
+    }
+
+    // A key taken that is to be taken again before any other (the one that
+    // acts of those typed during the tone); drop() forgets it too.
+    void putBack(Key key) { putBack_ = key; }
+
+    // A key press's bytes, or part of them, read (see nextPressKey).
+    void addedPress(std::size_t count, bool pressEnded)
+    {
+        added(count);
+        pressEnded_ = pressEnded;
+    }
 
     // The next key of the bytes held, or nothing while none is complete.
     // restWillNotCome makes the bytes held final, as the end of the input
     // does.
     [[nodiscard]] std::optional<Key> take(bool restWillNotCome);
+    // The next key of key presses' bytes held (see nextPressKey), which are
+    // whole where a press ended.
+    [[nodiscard]] std::optional<Key> takePressed() { return take(pressEnded_); }
 
     // The next key that acts: takes the keys held, and reads more with
     // fill() while none is complete. fill() waits for bytes (for the rest of
@@ -57,11 +75,22 @@ public:
     template <typename Fill, typename KeysAct>
     [[nodiscard]] Key nextKey(Fill fill, KeysAct keysAct);
 
+    // The next key of input that comes as key presses, each press's bytes
+    // together (a browser's): the bytes held are complete where a press
+    // ends, so no wait tells a lone Esc from an escape sequence.
+    // readPress(room) waits for bytes, puts at most room's size of them
+    // there (a press longer than that comes in parts) and gives how many,
+    // and whether they end their press.
+    template <typename ReadPress>
+    [[nodiscard]] Key nextPressKey(ReadPress readPress);
+
 private:
     std::array<unsigned char, kBytes> bytes_{};
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    bool pressEnded_ = true;  // the bytes held end where a key press's bytes end
+    std::optional<Key> putBack_;
 };
 
 template <typename Fill, typename KeysAct>
@@ -83,5 +112,17 @@ Key KeyInput::nextKey(Fill fill, KeysAct keysAct)
                 return key;
             }
         }
+    }
+}
+
+template <typename ReadPress>
+Key KeyInput::nextPressKey(ReadPress readPress)
+{
+    for (;;) {
+        if (const auto key = takePressed()) {
+            return *key;
+        }
+        const auto [count, pressEnded] = readPress(room());
+        addedPress(count, pressEnded);
     }
 }

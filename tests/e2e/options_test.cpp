@@ -87,8 +87,11 @@ Finished runOnTerminal(const Setup& setup)
     ::close(out[1]);
     ::close(errors[1]);
     run.terminal = drain(master, 300);
-    if (!setup.keys.empty()) {
-        [[maybe_unused]] const auto written = ::write(master, setup.keys.data(), setup.keys.size());
+    // One key at a time, once the screen before it is drawn, as a person
+    // types them: of keys typed during a tone only the first acts.
+    for (const char key : setup.keys) {
+        [[maybe_unused]] const auto written = ::write(master, &key, 1);
+        run.terminal += drain(master, 300);
     }
     run.ending = waitForChild(pid, 5000ms);
     run.terminal += drain(master, 100);

@@ -217,6 +217,37 @@ void Terminal::playTone(int hertz, int milliseconds)
     if (outputIsTerminal_) {
         sleepMilliseconds(milliseconds);
     }
+    // Keys from a pipe or a file are a script: all of them act.
+    if (inputIsTerminal_) {
+        const auto acts = takeKeysTypedDuringTone(
+            gate_, [this] { return input_.take(false); }, [this] { return readWaiting(); },
+            [this] {
+                input_.drop();
+                ::tcflush(in_, TCIFLUSH);
+            });
+        if (acts) {
+            input_.putBack(*acts);
+        }
+    }
+}
+
+// Reads what input has come, without waiting; false when nothing had.
+bool Terminal::readWaiting()
+{
+    pollfd fd{in_, POLLIN, 0};
+    if (::poll(&fd, 1, 0) <= 0 || (fd.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+        return false;
+    }
+    const auto room = input_.room();
+    const auto got = ::read(in_, room.data(), room.size());
+    if (got > 0) {
+        input_.added(static_cast<std::size_t>(got));
+        return true;
+    }
+    if (got == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+        input_.end();  // end of file, or the terminal hung up (EIO): readKey ends
+    }
+    return false;
 }
 
 void Terminal::suspend(const Screen& screen)

@@ -52,6 +52,7 @@ private:
     void send(std::string_view bytes);
     [[nodiscard]] InputWait waitForInput(int timeoutMs);
     [[nodiscard]] bool fillInput(int timeoutMs);
+    [[nodiscard]] bool readWaiting();
 
     TerminalSignals signals_;  // first: a second terminal is refused before anything is touched
     int in_;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
 
 // The page's side is the object handed to the program as its `page` option
 // when the page starts it; see web/page.js.
@@ -17,6 +20,18 @@ EM_JS(void, encountersWriteFrame, (const unsigned char* bytes, std::size_t lengt
 // suspended, and the page runs on, until a key comes.
 EM_ASYNC_JS(int, encountersReadInput, (unsigned char* buffer, int capacity, int* pressEnded), {
     const input = await Module["page"].readInput(capacity);
+    HEAPU8.set(input.bytes, buffer);
+    HEAP32[pressEnded >> 2] = input.pressEnded ? 1 : 0;
+    return input.bytes.length;
+});
+
+// The bytes of the key press waiting, as encountersReadInput gives them, or
+// -1 at once when none is.
+EM_JS(int, encountersTakeInput, (unsigned char* buffer, int capacity, int* pressEnded), {
+    const input = Module["page"].takeInput(capacity);
+    if (!input) {
+        return -1;
+    }
     HEAPU8.set(input.bytes, buffer);
     HEAP32[pressEnded >> 2] = input.pressEnded ? 1 : 0;
     return input.bytes.length;
@@ -45,32 +60,36 @@ void WebDisplay::show(const Screen& screen)
     encountersWriteFrame(reinterpret_cast<const unsigned char*>(frame_.data()), frame_.size());
 }
 
-// Reads more bytes behind those held: at most what is left of the key press
-// being read, or of the next one.
-void WebDisplay::takeInput()
-{
-    const auto room = input_.room();
-    int pressEnded = 0;
-    const int got = encountersReadInput(room.data(), static_cast<int>(room.size()), &pressEnded);
-    input_.added(static_cast<std::size_t>(std::max(got, 0)));
-    pressEnded_ = pressEnded != 0;
-}
-
-// The page reports each key press's bytes together, so the bytes held are
-// complete where a press ends: no wait tells a lone Esc from an escape
-// sequence here. A key press that sends more bytes than are held at once
-// (a long paste) is read on in parts.
+// The page reports each key press's bytes together; a key press that sends
+// more bytes than are held at once (a long paste) is read on in parts.
 Key WebDisplay::readKey(const Screen& /*screen*/)
 {
-    for (;;) {
-        if (const auto key = input_.take(pressEnded_)) {
-            return *key;
-        }
-        takeInput();
-    }
+    return input_.nextPressKey([](std::span<unsigned char> room) {
+        int pressEnded = 0;
+        const int got = encountersReadInput(room.data(), static_cast<int>(room.size()), &pressEnded);
+        return std::pair{static_cast<std::size_t>(std::max(got, 0)), pressEnded != 0};
+    });
 }
 
+// Of the keys pressed during the tone the first acts (KeyGate::Reason::Tone):
+// the presses that came meanwhile are all read, and the others dropped.
 void WebDisplay::playTone(int hertz, int milliseconds)
 {
     encountersPlayTone(hertz, milliseconds);
+    const auto acts = takeKeysTypedDuringTone(
+        gate_, [this] { return input_.takePressed(); },
+        [this] {
+            const auto room = input_.room();
+            int pressEnded = 0;
+            const int got = encountersTakeInput(room.data(), static_cast<int>(room.size()), &pressEnded);
+            if (got < 0) {
+                return false;
+            }
+            input_.addedPress(static_cast<std::size_t>(got), pressEnded != 0);
+            return true;
+        },
+        [this] { input_.drop(); });
+    if (acts) {
+        input_.putBack(*acts);
+    }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/frame_painter.hpp"
+#include "console/key_gate.hpp"
 #include "console/key_input.hpp"
 #include "console/open_display.hpp"
 #include "console/screen.hpp"
@@ -28,11 +29,9 @@ public:
     void moveBelowScreen() override {}
 
 private:
-    void takeInput();
-
     FramePainter painter_;
     std::string frame_;  // one frame, handed over in one write
 
     KeyInput input_;
-    bool pressEnded_ = true;  // the bytes held end where a key press's bytes end
+    KeyGate gate_;  // for the keys typed during the tone
 };

@@ -10,13 +10,8 @@ namespace {
 // The cursor a console starts with: a quarter of the cell, shown.
 constexpr DWORD kDefaultCursorSize = 25;
 
-void exitProcess(UINT status)
-{
-    ::ExitProcess(status);
-}
-
 std::atomic<ConsoleGuard*> gGuard{nullptr};
-ConsoleGuard::EndProcess gEndProcess = exitProcess;
+ConsoleGuard::EndProcess gEndProcess = ConsoleGuard::endAtOnce;
 LPTOP_LEVEL_EXCEPTION_FILTER gPreviousFilter = nullptr;
 std::terminate_handler gPreviousTerminate = nullptr;
 
@@ -96,7 +91,11 @@ void ConsoleGuard::restore(bool moveBelow)
     }
     restored_ = true;
     if (saved_.inputIsConsole) {
-        ::SetConsoleMode(saved_.in, saved_.inputMode);
+        // Keys typed ahead are the program's: they do not go on to the
+        // command prompt.
+        ::FlushConsoleInputBuffer(saved_.in);
+        // With the extended flags, so that Quick Edit comes back as it was.
+        ::SetConsoleMode(saved_.in, saved_.inputMode | ENABLE_EXTENDED_FLAGS);
         if (::GetConsoleCP() != saved_.inputCodePage) {
             ::SetConsoleCP(saved_.inputCodePage);
         }
@@ -162,6 +161,15 @@ LONG WINAPI ConsoleGuard::onCrash(EXCEPTION_POINTERS* exception)
         return gPreviousFilter(exception);
     }
     return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// ExitProcess would run the C runtime's and every library's clean-up on this
+// thread, which can wait forever on a lock the main thread holds (the heap's,
+// a stream's) wherever the event caught it. Nothing is left to clean up once
+// the console is back: the process is ended where it stands.
+void ConsoleGuard::endAtOnce(UINT status)
+{
+    ::TerminateProcess(::GetCurrentProcess(), status);
 }
 
 void ConsoleGuard::setEndProcess(EndProcess end)

@@ -4,9 +4,11 @@
 
 // The console as the program found it, and what puts it back however the
 // program ends: a normal end, a console control event (Ctrl-C, Ctrl-Break,
-// the window closed, log-off, shut-down) and a crash. A control event puts
-// the console back and ends the program with the status of a console program
-// ended by Ctrl-C, the one Windows gives when no handler is installed.
+// the window closed, log-off, shut-down) and a crash. Every way out drops the
+// keys still waiting in the console, so that none reaches the command prompt.
+// A control event puts the console back and ends the program at once, taking
+// no lock, with the status of a console program ended by Ctrl-C, the one
+// Windows gives when no handler is installed.
 //
 // The control handler runs on a thread of its own, so whatever writes to the
 // console holds the guard meanwhile (Hold): the handler waits until a frame
@@ -78,6 +80,10 @@ public:
     // the filter that was there before (or Windows' own).
     static LONG WINAPI onCrash(EXCEPTION_POINTERS* exception);
 
+    // How the program ends after a control event unless a test says
+    // otherwise: at once, from the handler's thread, without the clean-up
+    // of ExitProcess, which takes locks the main thread may hold.
+    static void endAtOnce(UINT status);
     static void setEndProcess(EndProcess end);
 
 private:

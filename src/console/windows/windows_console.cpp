@@ -10,6 +10,7 @@
 #include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
 #include "console/windows/tone.hpp"
+#include "console/windows/wide_text.hpp"
 
 namespace {
 
@@ -72,7 +73,10 @@ WindowsConsole::~WindowsConsole()
 
 // Keys one by one, without echo or line editing, with window-size events;
 // Ctrl-C and Ctrl-Break stay control events (the guard's handler); arrows
-// and function keys come as key events, not as escape sequences.
+// and function keys come as key events, not as escape sequences. Quick Edit
+// is off: with it, a stray click starts a selection that holds up the
+// program's output and turns Ctrl-C into copy. (The console changes Quick
+// Edit only when the extended flags are given.)
 void WindowsConsole::enterKeyMode()
 {
     if (!inputIsConsole_) {
@@ -80,8 +84,8 @@ void WindowsConsole::enterKeyMode()
     }
     DWORD mode = guard_.saved().inputMode;
     mode &= ~static_cast<DWORD>(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_MOUSE_INPUT |
-                                ENABLE_VIRTUAL_TERMINAL_INPUT);
-    mode |= ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT;
+                                ENABLE_VIRTUAL_TERMINAL_INPUT | ENABLE_QUICK_EDIT_MODE);
+    mode |= ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT | ENABLE_EXTENDED_FLAGS;
     ::SetConsoleMode(in_, mode);
 }
 
@@ -244,8 +248,7 @@ void WindowsConsole::paintNotice(const std::vector<std::string>& lines)
     SHORT row = window_.Top;
     COORD end{window_.Left, window_.Top};
     for (const std::string& line : lines) {
-        // The notice is ASCII: a byte is a character.
-        const std::wstring wide(line.begin(), line.end());
+        const std::wstring wide = wideFromUtf8(line);
         DWORD written = 0;
         ::WriteConsoleOutputCharacterW(out_, wide.data(), static_cast<DWORD>(wide.size()),
                                        COORD{window_.Left, row}, &written);
@@ -299,8 +302,11 @@ void WindowsConsole::playTone(int hertz, int milliseconds)
     if (!outputIsConsole_) {
         // As on POSIX: the bell goes to the file or pipe, and a scripted run
         // does not wait.
-        const ConsoleGuard::Hold hold(guard_);
-        send("\a");
+        {
+            const ConsoleGuard::Hold hold(guard_);
+            send("\a");
+        }
+        takeKeysTypedDuringTone();
         return;
     }
     soundTone(
@@ -313,6 +319,44 @@ void WindowsConsole::playTone(int hertz, int milliseconds)
                 ::WriteConsoleW(out_, L"\a", 1, &written, nullptr);
             }
         });
+    takeKeysTypedDuringTone();
+}
+
+// Of the keys typed during the tone the first acts (KeyGate::Reason::Tone);
+// keys from a pipe or a file are a script, and all of them act.
+void WindowsConsole::takeKeysTypedDuringTone()
+{
+    if (!inputIsConsole_) {
+        return;
+    }
+    const auto acts = ::takeKeysTypedDuringTone(
+        gate_,
+        [this]() -> std::optional<Key> {
+            if (pending_.empty()) {
+                return std::nullopt;
+            }
+            const Key key = pending_.front();
+            pending_.pop_front();
+            return key;
+        },
+        [this] {
+            DWORD waiting = 0;
+            if (::GetNumberOfConsoleInputEvents(in_, &waiting) == FALSE || waiting == 0) {
+                return false;
+            }
+            if (readConsoleEvents() && outputIsConsole_) {
+                const ConsoleGuard::Hold hold(guard_);
+                shownValid_ = false;  // painted all again before the next key is read
+            }
+            return true;
+        },
+        [this] {
+            pending_.clear();
+            ::FlushConsoleInputBuffer(in_);
+        });
+    if (acts) {
+        pending_.push_front(*acts);
+    }
 }
 
 Key WindowsConsole::readKey(const Screen& screen)
@@ -339,7 +383,13 @@ Key WindowsConsole::readKey(const Screen& screen)
         if (waited != WAIT_OBJECT_0) {
             throw InputEnded{};
         }
-        readConsoleEvents(screen);
+        if (readConsoleEvents() && outputIsConsole_) {
+            {
+                const ConsoleGuard::Hold hold(guard_);
+                shownValid_ = false;
+            }
+            show(screen);
+        }
     }
 }
 
@@ -362,28 +412,20 @@ void WindowsConsole::repaintIfResized(const Screen& screen)
     }
 }
 
-void WindowsConsole::readConsoleEvents(const Screen& screen)
+// Reads the events that have come (waiting for one when none has) into keys;
+// true when the window's size changed.
+bool WindowsConsole::readConsoleEvents()
 {
     INPUT_RECORD records[32];
     DWORD count = 0;
     if (::ReadConsoleInputW(in_, records, static_cast<DWORD>(std::size(records)), &count) == FALSE) {
         throw InputEnded{};
     }
-    bool resized = false;
-    for (const INPUT_RECORD& record : std::span(records, count)) {
-        if (record.EventType == KEY_EVENT) {
-            keys_.take(record.Event.KeyEvent, pending_);
-        } else if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
-            resized = true;
-        }
+    std::array<ConsoleEvent, std::size(records)> events;
+    for (std::size_t i = 0; i < count; ++i) {
+        events[i] = consoleEvent(records[i]);
     }
-    if (resized && outputIsConsole_) {
-        {
-            const ConsoleGuard::Hold hold(guard_);
-            shownValid_ = false;
-        }
-        show(screen);
-    }
+    return keys_.takeAll(std::span(events).first(count), pending_);
 }
 
 Key WindowsConsole::readByteKey()

@@ -51,7 +51,8 @@ private:
     void dropTypedKeys();
     void send(std::string_view bytes);
     void repaintIfResized(const Screen& screen);
-    void readConsoleEvents(const Screen& screen);
+    [[nodiscard]] bool readConsoleEvents();
+    void takeKeysTypedDuringTone();
     [[nodiscard]] Key readByteKey();
     [[nodiscard]] bool fillInput(int timeoutMs);
     [[nodiscard]] bool waitForPipe(int timeoutMs);

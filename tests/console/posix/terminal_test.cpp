@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "console/console.hpp"
 #include "screens/command_bar.hpp"
@@ -217,6 +219,59 @@ TEST(Terminal, EndOfInputEndsReading)
     EXPECT_THROW(terminal.readKey(screen), InputEnded) << "and stays ended";
     ::close(pipeFds[0]);
 }
+
+// Keys typed during the tone, or ahead of it: from the terminal the first
+// acts and the rest are dropped, the ones read and the ones still waiting;
+// from a pipe every one acts. A key typed after the tone acts as usual.
+struct ToneKeysCase {
+    const char* name;
+    std::string typed;  // before the tone ends
+    bool fromPipe;
+    std::vector<Key> keys;  // taken after it, then 'z' typed later
+};
+
+class KeysDuringTheTone : public ::testing::TestWithParam<ToneKeysCase> {};
+
+TEST_P(KeysDuringTheTone, AreKeptAsTheirSourceSays)
+{
+    const ToneKeysCase& c = GetParam();
+    PseudoTerminal pty;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const int input = c.fromPipe ? pipeFds[0] : pty.program();
+    Terminal terminal(input, pty.program());
+    const Screen screen;
+    // A held key's worth, more than the terminal reads at once.
+    const std::string typed = c.typed == "held" ? std::string(1000, 'l') : c.typed;
+    if (c.fromPipe) {
+        ASSERT_EQ(::write(pipeFds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    } else {
+        for (std::size_t at = 0; at < typed.size(); at += 100) {
+            pty.type(std::string_view(typed).substr(at, 100));
+        }
+    }
+    terminal.playTone(420, 20);
+    for (const Key key : c.keys) {
+        EXPECT_EQ(terminal.readKey(screen), key);
+    }
+    if (c.fromPipe) {
+        ASSERT_EQ(::write(pipeFds[1], "z", 1), 1);
+    } else {
+        pty.type("z");
+    }
+    EXPECT_EQ(terminal.readKey(screen), U'z') << "every other key typed during the tone was dropped";
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, KeysDuringTheTone,
+    ::testing::Values(ToneKeysCase{"HeldKeyFromTheTerminal", "held", false, {U'l'}},
+                      ToneKeysCase{"PasteFromTheTerminal", "lc0", false, {U'l'}},
+                      ToneKeysCase{"ArrowFromTheTerminalIsOneKey", "\x1b[Al", false, {kUnlistedKey}},
+                      ToneKeysCase{"NothingTyped", "", false, {}},
+                      ToneKeysCase{"KeysFromAPipe", "lc0", true, {U'l', U'c', U'0'}}),
+    byName<ToneKeysCase>);
 
 TEST(Terminal, SmallWindowShowsANoticeAndDropsKeysUntilItIsLargeEnough)
 {

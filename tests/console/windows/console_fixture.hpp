@@ -22,7 +22,8 @@ protected:
     static constexpr SHORT kBufferColumns = 100;
     static constexpr SHORT kBufferRows = 60;
     static constexpr DWORD kPromptInputMode = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT |
-                                              ENABLE_MOUSE_INPUT | ENABLE_INSERT_MODE;
+                                              ENABLE_MOUSE_INPUT | ENABLE_INSERT_MODE |
+                                              ENABLE_QUICK_EDIT_MODE | ENABLE_EXTENDED_FLAGS;
     static constexpr DWORD kPromptOutputMode = ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT;
     static constexpr WORD kPromptAttributes = 0x1E;  // not the usual 0x07, so that a reset to it shows
 
@@ -153,6 +154,14 @@ protected:
         return mode;
     }
 
+    // The input events waiting in the console.
+    [[nodiscard]] DWORD waitingEvents() const
+    {
+        DWORD count = 0;
+        ::GetNumberOfConsoleInputEvents(in_, &count);
+        return count;
+    }
+
     [[nodiscard]] DWORD outputMode() const
     {
         DWORD mode = 0;
@@ -172,6 +181,7 @@ protected:
     {
         SCOPED_TRACE(when);
         EXPECT_EQ(inputMode(), kPromptInputMode);
+        EXPECT_EQ(waitingEvents(), 0U) << "keys typed ahead left for the command prompt";
         EXPECT_EQ(outputMode(), kPromptOutputMode);
         EXPECT_EQ(bufferInfo().wAttributes, kPromptAttributes);
         EXPECT_EQ(cursorInfo().dwSize, 40U);

@@ -1,7 +1,10 @@
 #include "console/windows/console_guard.hpp"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +53,7 @@ protected:
 
     void TearDown() override
     {
-        ConsoleGuard::setEndProcess([](UINT status) { ::ExitProcess(status); });
+        ConsoleGuard::setEndProcess(ConsoleGuard::endAtOnce);
         ConsoleTest::TearDown();
     }
 };
@@ -64,6 +67,8 @@ TEST_P(ControlEventTest, PutsTheConsoleBackAndEndsAsCtrlCDoes)
     Screen screen = colourfulScreen();
     console.show(screen);
     ASSERT_EQ(inputMode() & ENABLE_LINE_INPUT, 0U);
+    // Typed ahead of the event: dropped with it.
+    pushInput({keyRecord(true, 'C', L'c'), keyRecord(false, 'C', L'c')});
 
     EXPECT_EQ(ConsoleGuard::onControlEvent(GetParam().event), TRUE);
     ASSERT_TRUE(gEnded);
@@ -146,6 +151,27 @@ TEST_F(ConsoleGuardTest, HandlerIsInstalledWhileTheDisplayLives)
     EXPECT_TRUE(soon([] { return gTestHandlerCalls == 1; })) << "the display's handler is gone with it";
     EXPECT_FALSE(gEnded);
     ::SetConsoleCtrlHandler(testHandler, FALSE);
+}
+
+// Ended by the handler's thread while the main thread holds the C runtime's
+// lock on a stream, as it does in the middle of a message: the program ends
+// all the same, as Ctrl-C ends it. (Clean-up on the handler's thread would
+// wait for that lock for ever.)
+TEST_F(ConsoleGuardTest, ControlEventEndsTheProgramWhileTheMainThreadHoldsARuntimeLock)
+{
+    ConsoleGuard::setEndProcess(ConsoleGuard::endAtOnce);
+    EXPECT_EXIT(
+        {
+            WindowsConsole console(in_, out_);
+            console.show(colourfulScreen());
+            _lock_file(stderr);
+            std::thread handler([] { ConsoleGuard::onControlEvent(CTRL_C_EVENT); });
+            handler.join();
+            _unlock_file(stderr);
+            std::exit(0);  // the handler did not end the program
+        },
+        ::testing::ExitedWithCode(static_cast<int>(STATUS_CONTROL_C_EXIT)), "");
+    expectConsoleAsFound("after the program so ended");
 }
 
 TEST_F(ConsoleGuardTest, CrashPutsTheConsoleBackAndGoesOnCrashing)

@@ -164,7 +164,12 @@ TEST_F(WindowsConsoleTest, TakesKeysOneByOneAndPutsTheModesBack)
                   0U);
         EXPECT_EQ(mode & (ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT),
                   static_cast<DWORD>(ENABLE_WINDOW_INPUT | ENABLE_PROCESSED_INPUT));
+        // Quick Edit off, which the console takes only with the extended flags.
+        EXPECT_EQ(mode & (ENABLE_QUICK_EDIT_MODE | ENABLE_EXTENDED_FLAGS),
+                  static_cast<DWORD>(ENABLE_EXTENDED_FLAGS));
         console.show(colourfulScreen());
+        // Keys typed ahead of the end, which must not reach the prompt.
+        pushInput({keyRecord(true, 'C', L'c'), keyRecord(false, 'C', L'c')});
         // Someone else changes the colours and code page meanwhile.
         ::SetConsoleTextAttribute(out_, 0x4F);
         const UINT codePage = ::GetConsoleOutputCP();
@@ -287,6 +292,28 @@ TEST_F(WindowsConsoleTest, TooSmallWindowShowsTheNoticeDuringWhichNoKeyActs)
     EXPECT_EQ(console.readKey(screen), U'e');
     grower.join();
     expectShows(screen, 0, 0);
+}
+
+// A held key's repeats typed during the tone, some read with the key before
+// it, some still waiting: the first acts, the rest are dropped, and none is
+// left in the console.
+TEST_F(WindowsConsoleTest, OfTheKeysTypedDuringTheToneOnlyTheFirstActs)
+{
+    WindowsConsole console(in_, out_);
+    const Screen screen;
+    console.show(screen);
+    std::vector<INPUT_RECORD> held{keyRecord(true, 'B', L'b'), keyRecord(false, 'B', L'b')};
+    for (int repeat = 0; repeat < 40; ++repeat) {
+        held.push_back(keyRecord(true, 'L', L'l'));
+    }
+    held.push_back(keyRecord(false, 'L', L'l'));
+    pushInput(held);
+    EXPECT_EQ(console.readKey(screen), U'b');
+    console.playTone(420, 20);
+    EXPECT_EQ(waitingEvents(), 0U);
+    EXPECT_EQ(console.readKey(screen), U'l');
+    pushInput({keyRecord(true, 'Z', L'z')});
+    EXPECT_EQ(console.readKey(screen), U'z') << "the other l's were dropped";
 }
 
 TEST_F(WindowsConsoleTest, ToneStandsForItsWholeLength)
@@ -463,6 +490,21 @@ TEST(WindowsPipeTest, InputPipeGivesKeysAsPosixDecodesThemThenEnds)
     }
     EXPECT_THROW(static_cast<void>(console.readKey(screen)), InputEnded);
     EXPECT_THROW(static_cast<void>(console.readKey(screen)), InputEnded);
+}
+
+// Keys from a pipe are a script: every one acts after a tone, as before it.
+TEST(WindowsPipeTest, KeysFromAPipeAllActAfterATone)
+{
+    Pipe keys;
+    Pipe output;
+    WindowsConsole console(keys.readEnd(), output.writeEnd());
+    keys.write("blll0");
+    const Screen screen;
+    EXPECT_EQ(console.readKey(screen), U'b');
+    console.playTone(420, 20);
+    for (const Key key : {Key{U'l'}, Key{U'l'}, Key{U'l'}, Key{U'0'}}) {
+        EXPECT_EQ(console.readKey(screen), key);
+    }
 }
 
 TEST(WindowsPipeTest, LoneEscapeIsAKeyAfterAShortWait)

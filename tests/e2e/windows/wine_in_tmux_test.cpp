@@ -234,6 +234,63 @@ TEST(WineInTmux, SmallWindowShowsTheNoticeDuringWhichNoKeyActs)
     EXPECT_EQ(program.status(), kCtrlCShellStatus) << "Ctrl-C ends it, as the notice says";
 }
 
+// A held key's worth of l typed while a no-encounter screen's tone sounds:
+// the first l shows an encounter, the rest are dropped, and the program waits
+// there. (At the Ruin one stretch in ten meets something, and l on its
+// encounter screen checks again: l's that acted would bring the no-encounter
+// screen back again and again, each time with its tone, for seconds.)
+TEST(WineInTmux, OfTheKeysTypedDuringTheToneOnlyTheFirstActs)
+{
+    const WineInPane program({});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    tmux.sendKeys({"h"});
+    ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('h')));
+    bool typed = false;
+    for (int attempt = 0; attempt < 10 && !typed; ++attempt) {
+        tmux.sendKeys({"g"});
+        bool duringTone = false;
+        ASSERT_TRUE(eventually([&] {
+            const Pane pane = tmux.capture();
+            if (!isRerollScreen(pane)) {
+                return false;
+            }
+            duringTone =
+                !isEncounterScreen(pane) && pane.text().find(kNoEncounterMessage) == std::string::npos;
+            return true;
+        })) << tmux.capture().text();
+        if (duringTone) {
+            tmux.type(std::string(30, 'l'));
+            typed = true;
+        } else {
+            // An encounter, or the tone over before the pane showed it.
+            tmux.sendKeys({"x"});
+            ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('h')));
+        }
+    }
+    ASSERT_TRUE(typed) << "the tone's screen was never seen while the tone sounded";
+    ASSERT_TRUE(eventually([&] { return isEncounterScreen(tmux.capture()); })) << tmux.capture().text();
+    // Watched for longer than the dropped keys would have taken to act.
+    const std::string shown = tmux.capture().text();
+    for (int look = 0; look < 30; ++look) {
+        std::this_thread::sleep_for(100ms);
+        ASSERT_EQ(tmux.capture().text(), shown) << "the other l's were dropped: it waits there";
+    }
+    tmux.sendKeys({"x"});
+    EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('h'))) << "the next key typed acts at once";
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+}
+
+// Keys from a pipe into a program that shows its screens in the console, so
+// that its tones are waited out: every key acts, to the exit screen.
+TEST(WineInTmux, KeysFromAPipeAllActThroughTheTones)
+{
+    const WineInPane program({.redirect = "<<'END'\nhg" + std::string(30, 'l') + "x0\nEND"});
+    EXPECT_EQ(program.status(), 0);
+    EXPECT_TRUE(waitUntilShows(program.tmux(), exitScreen(), 1, 22));
+}
+
 struct WayOut {
     const char* name;
     const char* redirect;  // for the program's standard input
@@ -345,6 +402,27 @@ TEST(WineOptions, HelpSaysTheManualIsTheTextBesideTheProgram)
     const std::string last = "\r\nThe manual: encounters.txt, beside encounters.exe\r\n";
     EXPECT_TRUE(out.ends_with(last)) << out;
     EXPECT_EQ(out.find("man 6"), std::string::npos) << out;
+    // The screens are shown in a console window, as Windows calls it.
+    EXPECT_NE(out.find("It needs a console window of 80 x 24 or more."), std::string::npos) << out;
+    EXPECT_EQ(out.find("terminal"), std::string::npos) << out;
+}
+
+// An argument beyond the ANSI code page reaches the program as it was typed
+// (read in UTF-16) and is echoed so: in UTF-8 into a pipe, as its characters
+// in a console.
+TEST(WineOptions, ARefusedArgumentIsEchoedAsItWasTyped)
+{
+    const std::string typed = "--\xD0\x96\xC3\xA9\xE2\x82\xAC";  // --Жé€
+    int status = -1;
+    const std::string out = runTool(
+        {"sh", "-c", "wine " + quoted(kWindowsProgram) + " " + quoted(typed) + " 2>&1 >/dev/null"}, &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(out.find("encounters: unknown option '" + typed + "'"), std::string::npos) << out;
+
+    const WineInPane program({.redirect = quoted(typed)});
+    EXPECT_EQ(program.status(), 2);
+    EXPECT_TRUE(program.tmux().waitUntilText({"unknown option '" + typed + "'"}))
+        << program.tmux().capture().text();
 }
 
 struct SheetCase {
