@@ -133,7 +133,7 @@ Lookup<Region> findRegionNamed(std::string_view name)
     const Region* found = nullptr;
     for (const Region& region : kRegions) {
         if (!wanted.empty() && foldedName(region.mainMenuLabel).starts_with(wanted)) {
-            fits.emplace_back(region.key, region.mainMenuLabel);
+            fits.emplace_back(region.key, regionName(region));
             found = &region;
         }
     }
@@ -146,13 +146,22 @@ Lookup<Region> findRegionNamed(std::string_view name)
     return {nullptr, quoted(name) + " fits more than one region: " + listed(fits)};
 }
 
+std::string_view regionName(const Region& region)
+{
+    std::string_view name = region.mainMenuLabel;
+    if (name.ends_with(';')) {
+        name.remove_suffix(1);
+    }
+    return name;
+}
+
 Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
 {
     const MenuLine* choice = nullptr;
     if (isKey(name)) {
         choice = name.size() == 1 ? choiceWithKey(region, name[0]) : nullptr;
         if (choice == nullptr) {
-            return {nullptr, "the " + std::string(region.mainMenuLabel) + " menu has no key " + quoted(name) +
+            return {nullptr, "the " + std::string(regionName(region)) + " menu has no key " + quoted(name) +
                                  "; " + regionHint(region)};
         }
     } else {
@@ -160,7 +169,7 @@ Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
         const std::vector<const MenuLine*> fits =
             wanted.empty() ? std::vector<const MenuLine*>{} : choicesStartingWith(region, wanted);
         if (fits.empty()) {
-            return {nullptr, "no sub-area of " + std::string(region.mainMenuLabel) + " starts with " +
+            return {nullptr, "no sub-area of " + std::string(regionName(region)) + " starts with " +
                                  quoted(name) + "; " + regionHint(region)};
         }
         if (fits.size() > 1) {
@@ -170,14 +179,14 @@ Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
                 candidates.emplace_back(line->itemKey(), line->itemLabel());
             }
             return {nullptr, quoted(name) + " fits more than one line of the " +
-                                 std::string(region.mainMenuLabel) + " menu: " + listed(candidates)};
+                                 std::string(regionName(region)) + " menu: " + listed(candidates)};
         }
         choice = fits.front();
     }
     if (choice->kind == MenuLineKind::Link) {
         const Region& opened = *findRegion(choice->opensRegion);
-        return {nullptr, std::string(1, choice->key) + " on the " + std::string(region.mainMenuLabel) +
-                             " menu opens another region, " + keyed(opened.key, opened.mainMenuLabel) +
+        return {nullptr, std::string(1, choice->key) + " on the " + std::string(regionName(region)) +
+                             " menu opens another region, " + keyed(opened.key, regionName(opened)) +
                              ": name it as 'encounters roll " + opened.key + " SUBAREA'"};
     }
     return {&choice->subArea, {}};

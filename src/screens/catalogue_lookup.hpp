@@ -16,6 +16,10 @@ struct SubArea;
 // The name folded so: "Tür Beterka, ½" gives "tur beterka".
 [[nodiscard]] std::string foldedName(std::string_view name);
 
+// The region's name in a sentence or a sheet's header: its main-menu line
+// without the ';' that ends some of them ("Rohan;" gives "Rohan").
+[[nodiscard]] std::string_view regionName(const Region& region);
+
 // What a lookup found, or why it found nothing: one line, for the user.
 template <typename Found>
 struct Lookup {

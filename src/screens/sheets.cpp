@@ -38,7 +38,7 @@ std::string stretchText(const Region& region, const SubArea& subArea, const Stre
         text += '\n';
     }
     text += "# ";
-    appendKeyed(text, region.mainMenuLabel, region.key);
+    appendKeyed(text, regionName(region), region.key);
     text += ", ";
     appendKeyed(text, subArea.label, subArea.key);
     text += ": stretch ";

@@ -283,6 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "'fa' fits more than one region: b (Fangorn), g (Far Harad)"},
         RefusalCase{"UnknownSubAreaKey", "c", "z",
                     "the Mirkwood menu has no key 'z'; try 'encounters list c'"},
+        RefusalCase{"RegionNamedWithoutItsSemicolon", "j", "z",
+                    "the Rohan menu has no key 'z'; try 'encounters list j'"},
         RefusalCase{"UnknownSubAreaName", "c", "the",
                     "no sub-area of Mirkwood starts with 'the'; try 'encounters list c'"},
         RefusalCase{
@@ -331,6 +333,12 @@ TEST(RollSheet, TextIsAHeaderAndTheRowsOfEachStretch)
     }
     EXPECT_EQ(sheet({.region = "c", .subArea = "b", .stretches = 3, .seed = 5}), expected);
     EXPECT_EQ(expected.find('\x1b'), std::string::npos);
+}
+
+TEST(RollSheet, HeaderNamesTheRegionWithoutTheSemicolonOfItsMenuLine)
+{
+    const std::string text = sheet({.region = "j", .subArea = "a", .stretches = 1, .seed = 5});
+    EXPECT_TRUE(text.starts_with("# Rohan (j), ")) << text;
 }
 
 // With colours each line carries the screen's colours and ends reset; with
