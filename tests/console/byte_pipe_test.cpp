@@ -53,7 +53,7 @@ void PrintTo(const FillCase& c, std::ostream* out)
 
 class FillKeyInput : public ::testing::TestWithParam<FillCase> {};
 
-TEST_P(FillKeyInput, ReadsOnlyWhatTheWaitFoundAndEndsWhenNothingCanCome)
+TEST_P(FillKeyInput, ReadsWhatTheWaitFoundOrEnds)
 {
     const FillCase& c = GetParam();
     KeyInput input;

@@ -100,9 +100,9 @@ const KeyCase kKeyCases[] = {
      {}},
 };
 
-class ConsoleKeysTest : public ::testing::TestWithParam<KeyCase> {};
+class KeyEvents : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(ConsoleKeysTest, GivesOneKeyPerPress)
+TEST_P(KeyEvents, OneKeyPerPress)
 {
     ConsoleKeys translator;
     std::deque<Key> keys;
@@ -112,7 +112,7 @@ TEST_P(ConsoleKeysTest, GivesOneKeyPerPress)
     EXPECT_EQ(std::vector<Key>(keys.begin(), keys.end()), GetParam().keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, ConsoleKeysTest, ::testing::ValuesIn(kKeyCases), byName<KeyCase>);
+INSTANTIATE_TEST_SUITE_P(Events, KeyEvents, ::testing::ValuesIn(kKeyCases), byName<KeyCase>);
 
 }  // namespace
 

@@ -91,7 +91,7 @@ const TypedCase kTyped[] = {
     {"KeysHeldFromBefore", "lx0", {"ll"}, {U'l'}, true},
     {"ArrowIsOneKey", "", {"\x1b[A", "ll"}, {kUnlistedKey}, true},
     {"KeyInParts", "\xC3", {"\xBC", "l"}, {U'\u00FC'}, true},
-    {"BeginningOfAKeyAloneStays", "", {"\x1b["}, {kUnlistedKey}, false},
+    {"LoneKeyStartStays", "", {"\x1b["}, {kUnlistedKey}, false},
 };
 
 class KeysTypedDuringTheTone : public ::testing::TestWithParam<TypedCase> {};

@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "'fa' fits more than one region: b (Fangorn), g (Far Harad)"},
         RefusalCase{"UnknownSubAreaKey", "c", "z",
                     "the Mirkwood menu has no key 'z'; try 'encounters list c'"},
-        RefusalCase{"RegionNamedWithoutItsSemicolon", "j", "z",
+        RefusalCase{"RegionWithoutSemicolon", "j", "z",
                     "the Rohan menu has no key 'z'; try 'encounters list j'"},
         RefusalCase{"UnknownSubAreaName", "c", "the",
                     "no sub-area of Mirkwood starts with 'the'; try 'encounters list c'"},

@@ -264,14 +264,14 @@ TEST_P(KeysDuringTheTone, AreKeptAsTheirSourceSays)
     ::close(pipeFds[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, KeysDuringTheTone,
-    ::testing::Values(ToneKeysCase{"HeldKeyFromTheTerminal", "held", false, {U'l'}},
-                      ToneKeysCase{"PasteFromTheTerminal", "lc0", false, {U'l'}},
-                      ToneKeysCase{"ArrowFromTheTerminalIsOneKey", "\x1b[Al", false, {kUnlistedKey}},
-                      ToneKeysCase{"NothingTyped", "", false, {}},
-                      ToneKeysCase{"KeysFromAPipe", "lc0", true, {U'l', U'c', U'0'}}),
-    byName<ToneKeysCase>);
+INSTANTIATE_TEST_SUITE_P(Sources, KeysDuringTheTone,
+                         ::testing::Values(ToneKeysCase{"HeldKeyFromTheTerminal", "held", false, {U'l'}},
+                                           ToneKeysCase{"PasteFromTheTerminal", "lc0", false, {U'l'}},
+                                           ToneKeysCase{
+                                               "TerminalArrowIsOneKey", "\x1b[Al", false, {kUnlistedKey}},
+                                           ToneKeysCase{"NothingTyped", "", false, {}},
+                                           ToneKeysCase{"KeysFromAPipe", "lc0", true, {U'l', U'c', U'0'}}),
+                         byName<ToneKeysCase>);
 
 TEST(Terminal, SmallWindowShowsANoticeAndDropsKeysUntilItIsLargeEnough)
 {
