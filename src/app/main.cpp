@@ -1,5 +1,5 @@
+#include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,17 +30,14 @@ int refuse(std::string_view refusal)
     return 2;
 }
 
-// Runs the program on the platform's display, its dice from the seed given
-// or else from the clock.
-int run(std::optional<std::uint64_t> seed)
+// The seed given on the command line, or else one taken from the clock.
+std::uint64_t seedFor(const CommandLine& line)
 {
-    Xoshiro256Random random;
-    if (seed) {
-        random.seed64(*seed);
-    } else {
-        random.seedFromClock();
+    if (line.seed) {
+        return *line.seed;
     }
-    return runOnDisplay(random);
+    Xoshiro256Random clock;
+    return clock.seedFromClock();
 }
 
 // A sheet of roll or list on standard output, piece by piece as it is made:
@@ -66,17 +63,10 @@ int printSheet(Write write)
 
 int roll(const CommandLine& line)
 {
-    std::uint64_t seed = 0;
-    if (line.seed) {
-        seed = *line.seed;
-    } else {
-        Xoshiro256Random clock;
-        seed = clock.seedFromClock();
-    }
     const RollRequest request{.region = *line.region,
                               .subArea = line.subArea,
                               .stretches = line.stretches,
-                              .seed = seed,
+                              .seed = seedFor(line),
                               .json = line.json,
                               .colours = !line.json && coloursWanted() && standardOutputTakesColours()};
     return printSheet([&](const SheetOut& out) { return writeRollSheet(request, out); });
@@ -116,5 +106,7 @@ int main(int argc, char** argv)
     case CommandLine::Action::Run:
         break;
     }
-    return run(line.seed);
+    // The program on the platform's display.
+    Xoshiro256Random random(seedFor(line));
+    return runOnDisplay(random);
 }
