@@ -289,44 +289,16 @@ std::vector<std::string> undescribedHarms(const EncounterEntry& entry)
     return missing;
 }
 
-// Entries whose only note came down with the tables and names the harm without
-// a level; their Attacks line keeps the harm that note gives them.
-struct GivenHarm {
-    std::string_view key;
-    std::string_view reason;
-};
-
-const GivenHarm kGivenHarms[] = {
-    {"Izhta", "its one note came down with the tables: a highly poisonous snake, its venom without a level"},
-};
-
-bool isGivenHarm(std::string_view key)
-{
-    return std::any_of(std::begin(kGivenHarms), std::end(kGivenHarms),
-                       [&](const GivenHarm& given) { return given.key == key; });
-}
-
 TEST(ContentStyle, EveryPoisonOrDiseaseAnAttacksLineNamesIsDescribed)
 {
     for (const auto group : kEntryCatalogue) {
         for (const EncounterEntry& entry : group) {
             const std::vector<std::string> missing = undescribedHarms(entry);
-            if (!missing.empty() && !isGivenHarm(entry.key)) {
+            if (!missing.empty()) {
                 ADD_FAILURE() << entry.key << ": its Attacks line names " << joinedNames(missing)
                               << " that no note describes";
             }
         }
-    }
-}
-
-// Each exemption names an entry the catalogue still holds and still needs it.
-TEST(ContentStyle, EveryHarmExemptionIsStillNeeded)
-{
-    for (const GivenHarm& given : kGivenHarms) {
-        const EncounterEntry* entry = findEntry(given.key);
-        ASSERT_NE(entry, nullptr) << given.key << " is no longer in the catalogue";
-        EXPECT_FALSE(undescribedHarms(*entry).empty())
-            << given.key << " no longer needs its exemption (" << given.reason << ")";
     }
 }
 

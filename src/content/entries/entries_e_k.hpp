@@ -781,7 +781,7 @@ inline constexpr EncounterEntry kEntriesEToK[] = {
                    "Hits are 25",
                    "AT is No/2",
                    "DB is 40",
-                   "Attacks are 50SBi/poison/-",
+                   "Attacks are 50SBi/-/-",
                    "A highly poisonous snake, the Izhta is milked to collect its venom."}},
     {.key = "Jatewoone",
      .categoryText = "Animals, ",

@@ -671,7 +671,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "AT is RL/11",
                    "DB is 20",
                    "Attacks are 125LBa/85LCl/40MBi",
-                   "Guards and heavy fighters in the orcs' pay; they obey only the orc chief."}},
+                   "Heavy fighters in the orcs' pay; they take orders from their own troll chief."}},
     {.key = "Trusa",
      .categoryText = "Animal, ",
      .countMin = 1,
