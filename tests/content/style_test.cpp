@@ -133,6 +133,10 @@ const std::vector<Form>& ruledOutForms()
         form("spelling is American: paralyze, defense, center, rumor, neighbor",
              R"(\b(paralys(e|es|ed|ing)|defence|offence|centres?|rumours?|neighbours?\w*)\b)"),
         form("spelling keeps grey", R"(\bgray\b)"),
+        form("a margin of failure is written 'by more than 50'", R"(\bby \d+ or more\b)"),
+        form("mud banks are two words", R"(\bmudbanks?\b)"),
+        form("critical tables keep their capital: Crush criticals",
+             R"(\b(crush|slash|puncture|impact|heat|cold|grapple|unbalancing) criticals?\b)", false),
     };
     return kForms;
 }
@@ -396,6 +400,12 @@ const Sample kSamples[] = {
     {"A rumor from the center of town; the neighbors' defense.", false},
     {"A gray wolf.", true},
     {"A grey wolf.", false},
+    {"Failure by 50 or more kills.", true},
+    {"Failure by more than 50 kills; 5 or more failed rolls faint.", false},
+    {"Snipe run along the mudbanks.", true},
+    {"Snipe run along the mud banks.", false},
+    {"Those caught take crush criticals.", true},
+    {"Those caught take Crush criticals; the blow gives a critical.", false},
 };
 
 TEST(ContentStyle, TheFormChecksRefuseWhatTheGuideRulesOut)

@@ -110,7 +110,7 @@ inline constexpr EncounterEntry kEntriesAToD[] = {
      .nameText = "Avalanche",
      .bodyLines = {"Anyone caught in its path may be buried alive and suffocate unless dug out.",
                    "It may be snow and ice, mud, or loose rock and gravel, or all of these at once.",
-                   "Packs and gear may be swept away or broken; those caught take crush criticals."}},
+                   "Packs and gear may be swept away or broken; those caught take Crush criticals."}},
     {.key = "Baboons",
      .categoryText = "Animals, ",
      .countMin = 4,
@@ -668,7 +668,7 @@ inline constexpr EncounterEntry kEntriesAToD[] = {
      .countMax = 5,
      .bodyLines = {"Officials who collect the lord's tolls on goods, boats and beasts.",
                    "They stand at the quays, river landings and fords, with a few armed guards.",
-                   "For a fee they supply pilots who guide boats past the shoals and mudbanks."}},
+                   "For a fee they supply pilots who guide boats past the shoals and mud banks."}},
     // Daen Coentis, Druedain and Dunnish Site show a number appearing that their
     // content gives no range for; they take 6 to 48, like the other sites here.
     {.key = "Daen Coentis Site",

@@ -248,7 +248,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .countMax = 1,
      .bodyLines = {"Level 6", "Size is large,", "Speed is SL/MF,", "Hits are 120", "AT is SL/4", "DB is 20",
                    "Attacks are 60LGr/40MBi/-",
-                   "A great constrictor snake; the largest reach 25 feet and weigh 300 pounds.",
+                   "A great constrictor snake; the largest are 25 feet long and weigh 500 pounds.",
                    "Lies still in trees over paths or in the shallows of rivers and pools.",
                    "It seizes prey with a bite or drops onto it, then throws its coils around it.",
                    "A victim held in its coils takes a 70LCr attack each rnd and cannot act",
