@@ -288,7 +288,7 @@ inline constexpr EncounterEntry kEntriesEToK[] = {
                    "AT is No/1",
                    "DB is 20",
                    "Attacks are 45we/50SCl/40MBa",
-                   "Its claws carry a rotting disease; a wound festers unless cured in a day.",
+                   "Claw wounds rot unless cured within a day: then -10 to all actions until cured.",
                    "The living who see it must resist fear or flee for 1-10 rnds.",
                    "Ghouls feed on corpses and haunt tombs, barrows, old halls and deep mines.",
                    "They hunt in packs by night and drag the fallen away to eat them.",

@@ -31,7 +31,7 @@ inline constexpr BodyLines kOrcPatrolBody =
 
 // Chieftain and officers carry the same kind of gear.
 inline constexpr std::string_view kOrcLeaderGear =
-    "Fine mail; blades carry a level 5 muscle poison: -30 for 1 day if not resisted.";
+    "Fine mail; blades carry a level 5 muscle poison: -30 to all actions for 1 day.";
 
 // Females and Imps: the lair's young and its females do not fight.
 inline constexpr std::string_view kNonCombatant = "Non-combatant.";
@@ -324,7 +324,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
                    "Linked by one will: where the first stands, 1-4 more wake in the stone.",
                    "They fight as one, all striking the same foe, and never flee or tire.",
                    "They feel no pain: stun and bleeding results have no effect on them.",
-                   "Edged weapons are blunted on their stone: every hit dulls the blade by -5.",
+                   "Each hit with an edged weapon blunts it: -5 to its attacks until reground.",
                    "Maces, hammers and picks are not blunted and get +10 on criticals.",
                    "Spells that shape or break stone do double damage to them.",
                    "Each falls when its hits are gone and crumbles into a heap of rubble.",
@@ -370,7 +370,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .countMin = 1,
      .countMax = 4,
      .bodyLines = {"The number is the trees; their long spines carry a level 3 muscle poison.",
-                   "A scratch not resisted festers: -10 for 1-5 days. Herb code is r-H-3."}},
+                   "A scratch, unresisted: -10 to all actions for 1-5 days. Herb code is r-H-3."}},
     {.key = "Roll at Suza Sumar Ruin",
      .kind = EntryKind::Redirect,
      .redirectText = "You see soon Ruin so roll once at Suza Sumar->Ruin chart!"},

@@ -798,7 +798,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "Its webbed hands grab (the 80LGr); the victim is dragged under next rnd",
                    "and takes 1-10 hits each rnd under water until he breaks free.",
                    "It swallows small prey whole and drowns larger prey before eating it.",
-                   "Slow and clumsy on land (-30); it will not leave the water to give chase.",
+                   "On land it is at -30 to all actions; it will not leave the water to give chase.",
                    "Fire or a wound of 30 or more hits makes it let go and sink out of sight."}},
     {.key = "Vuk",
      .categoryText = "Animals, ",
