@@ -238,7 +238,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
      .countMin = 1,
      .countMax = 4,
      .bodyLines = {"Haradrim of town and farm: water carriers, date growers, weavers, fishers.",
-                   "Northern faces draw stares; armed with a knife at most, they shout for help."}},
+                   "They stare at northerners; armed with knives at most, they shout for help."}},
     {.key = "Highland Lynxes",
      .categoryText = "Animals, ",
      .countMin = 1,
