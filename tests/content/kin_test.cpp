@@ -47,7 +47,7 @@ std::optional<Span> spanAfter(std::string_view line, std::string_view head)
 // Sizes from the smallest up; "medium-large" stands between its two halves.
 int sizeRank(std::string_view line)
 {
-    constexpr std::array<std::string_view, 7> kSizes = {"tiny",   "small",        "small-medium", "medium",
+    constexpr std::array<std::string_view, 7> kSizes = {"tiny",         "small", "small-medium", "medium",
                                                         "medium-large", "large", "huge"};
     std::string size(line.substr(line.find(" is ") + 4));
     for (char& ch : size) {
@@ -142,7 +142,8 @@ TEST(ContentKin, TheRankCheckFindsAWeakerKinAboveAStrongerOne)
                                 .bodyLines = {"Level 8", "Size is medium,", "Hits are 100", "DB is 30"}};
     const EncounterEntry ordinary{.key = "ordinary",
                                   .bodyLines = {"Level 6-14", "Size is medium-large,", "Hits are 70-300"}};
-    const EncounterEntry greater{.key = "greater", .bodyLines = {"Level 20", "Size is Large,", "Hits is 350"}};
+    const EncounterEntry greater{.key = "greater",
+                                 .bodyLines = {"Level 20", "Size is Large,", "Hits is 350"}};
     const EncounterEntry huge{.key = "huge", .bodyLines = {"Level 20", "Size is huge", "Hits are 350"}};
     const EncounterEntry shapeless{.key = "shapeless", .bodyLines = {"Level ?", "Size is ?,", "Hits are ?"}};
 
