@@ -172,7 +172,7 @@ inline constexpr EncounterEntry kEntriesSToZ[] = {
                    "AT is No/1",
                    "DB is 50",
                    "Attacks are 30SCl/20SBi/-",
-                   "Its shriek panics horses: riders roll to keep control when it stoops."}},
+                   "Its shriek as it stoops panics horses: a rider failing a riding roll is thrown."}},
     {.key = "Sea Raiders",
      .categoryText = "Men, ",
      .countMin = 1,
