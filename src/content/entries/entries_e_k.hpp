@@ -230,7 +230,7 @@ inline constexpr EncounterEntry kEntriesEToK[] = {
                    "Hits are 20-75",
                    "AT is No/1",
                    "DB is 5",
-                   "The number is the crofters at work: barley, cattle and horses; few fight well.",
+                   "The number is the crofters, who grow barley and raise horses; few fight well.",
                    "Sell bread, cheese, ale and fodder at 1-3 cp a meal; may put the party up."}},
     // Size without its comma and speed in lower case, as shown.
     {.key = "Fell Beasts",

@@ -127,7 +127,7 @@ inline constexpr EncounterEntry kEntriesOToR[] = {
      .countMax = 11,
      .bodyLines = {"Level 3", "Size is medium,", "Speed is MD/MD,", "Hits are 40", "AT is SL/10", "DB is 25",
                    "Attacks are melee 50sc and missile 30sb",
-                   "Bold while they outnumber the party; led by a level 4 Uruk-Hai and a tracker."}},
+                   "Bold while they outnumber the party; one is a level 4 Uruk-Hai, one a tracker."}},
     {.key = "Normal Patrol #2",
      .categoryText = "Orcs, ",
      .countMin = 6,
