@@ -389,7 +389,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
                    "AT is No/1",
                    "DB is 15",
                    "Attacks are 40MCl/35MGr/-",
-                   "Their bell entrances all who hear it: resist or walk to them while it tolls.",
+                   "Their bell entrances all who hear it: resist or walk to them for 1-10 rnds.",
                    "They drink the blood of a held victim: 3 hits each rnd it stays in their grip."}},
     {.key = "Milk-White Trumpet",
      .categoryText = "Hazards, ",
