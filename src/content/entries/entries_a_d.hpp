@@ -453,7 +453,7 @@ inline constexpr EncounterEntry kEntriesAToD[] = {
      .countMax = 9,
      .bodyLines = {"Armed with swords, spears and short bows; most wear leather, the leader chain.",
                    "Outlaws and deserters who rob on roads and in the wilds, and by night in towns.",
-                   "They want money, horses and food, and take hostages for ransom."}},
+                   "They want money, horses and food, and hostages; the number counts the leader."}},
     {.key = "Caja",
      .categoryText = "Animals, ",
      .countMin = 1,

@@ -186,7 +186,7 @@ inline constexpr EncounterEntry kEntriesLToN[] = {
                    "AT is No/3",
                    "DB is 30",
                    "Attacks are 65LCl/60LBi/-",
-                   "A pride of dappled forest lions; the lionesses hunt as one in the undergrowth."}},
+                   "The number is the pride of dappled forest lions; the lionesses hunt as one."}},
     {.key = "Snow Lions",
      .categoryText = "Animals, ",
      .countMin = 1,
