@@ -80,6 +80,12 @@ std::string gapText(const StretchShown& shown)
     return text;
 }
 
+void appendSeedOf(std::string& out, std::uint64_t seed)
+{
+    out += "seed ";
+    appendDecimal(out, seed);
+}
+
 bool inGap(const StretchShown& shown)
 {
     return shown.encounter && shown.entry == nullptr;
@@ -207,26 +213,13 @@ public:
 private:
     [[nodiscard]] bool newLeg(const JourneyStretch& stretch) const { return stretch.leg != lastLeg_; }
 
-    void appendSeed(std::string& out) const
-    {
-        out += "seed ";
-        appendDecimal(out, request_.seed);
-    }
+    void appendSeed(std::string& out) const { appendSeedOf(out, request_.seed); }
 
     void text(const JourneyStretch& stretch)
     {
-        std::string out = stretch.number > 1 ? "\n# " : "# ";
-        out += keysOf(stretch.region, stretch.subArea);
-        out += ": stretch ";
-        appendDecimal(out, static_cast<std::uint64_t>(stretch.number));
-        if (legs_ > 1) {
-            out += ", leg ";
-            appendDecimal(out, static_cast<std::uint64_t>(stretch.leg));
-        }
-        out += ", ";
-        appendSeed(out);
-        out += '\n';
-        appendWrapped(out, "# ", namesOf(stretch.region, stretch.subArea));
+        std::string out = stretch.number > 1 ? "\n" : "";
+        out += textStretchHeader(stretch.region, stretch.subArea, stretch.number, stretch.leg, legs_ > 1,
+                                 request_.seed);
         for (const std::string& line : screenLines(stretch.screen, kFirstSheetRow, request_.colours)) {
             out += line;
             out += '\n';
@@ -241,12 +234,8 @@ private:
     {
         std::string out;
         if (newLeg(stretch)) {
-            out += stretch.number > 1 ? "\n# leg " : "# leg ";
-            appendDecimal(out, static_cast<std::uint64_t>(stretch.leg));
-            out += ", " + keysOf(stretch.region, stretch.subArea) + ", ";
-            appendSeed(out);
-            out += '\n';
-            appendWrapped(out, "# ", namesOf(stretch.region, stretch.subArea));
+            out += stretch.number > 1 ? "\n" : "";
+            out += compactLegHeader(stretch.region, stretch.subArea, stretch.leg, request_.seed);
         }
         appendDecimal(out, static_cast<std::uint64_t>(stretch.number));
         out += "  " + keysOf(stretch.region, stretch.subArea) + "  ";
@@ -418,6 +407,33 @@ void writeChances(const Region& region, const SubArea& subArea, SheetFormat form
 }
 
 }  // namespace
+
+std::string textStretchHeader(const Region& region, const SubArea& subArea, long stretch, long leg,
+                              bool severalLegs, std::uint64_t seed)
+{
+    std::string out = "# " + keysOf(region, subArea) + ": stretch ";
+    appendDecimal(out, static_cast<std::uint64_t>(stretch));
+    if (severalLegs) {
+        out += ", leg ";
+        appendDecimal(out, static_cast<std::uint64_t>(leg));
+    }
+    out += ", ";
+    appendSeedOf(out, seed);
+    out += '\n';
+    appendWrapped(out, "# ", namesOf(region, subArea));
+    return out;
+}
+
+std::string compactLegHeader(const Region& region, const SubArea& subArea, long leg, std::uint64_t seed)
+{
+    std::string out = "# leg ";
+    appendDecimal(out, static_cast<std::uint64_t>(leg));
+    out += ", " + keysOf(region, subArea) + ", ";
+    appendSeedOf(out, seed);
+    out += '\n';
+    appendWrapped(out, "# ", namesOf(region, subArea));
+    return out;
+}
 
 std::string writeRollSheet(const RollRequest& request, const SheetOut& out)
 {

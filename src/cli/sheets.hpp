@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+struct Region;
+struct SubArea;
 
 // The sheets the command line prints: stretches rolled ahead of a session,
 // the list of what can be rolled, and the chances of a sub-area's entries.
@@ -51,3 +55,13 @@ struct ListRequest {
 
 // The header lines of a text or compact sheet are at most this wide.
 inline constexpr std::size_t kSheetWidth = 80;
+
+// The header over each stretch of a text sheet: the keys, the stretch (and
+// its leg, in a journey of more than one), the seed; then the region's and
+// sub-area's names, broken at a word into lines of kSheetWidth at most.
+[[nodiscard]] std::string textStretchHeader(const Region& region, const SubArea& subArea, long stretch, long leg,
+                                            bool severalLegs, std::uint64_t seed);
+
+// The header over each leg of a compact sheet, in the same way.
+[[nodiscard]] std::string compactLegHeader(const Region& region, const SubArea& subArea, long leg,
+                                           std::uint64_t seed);
