@@ -59,8 +59,8 @@ inline constexpr std::size_t kSheetWidth = 80;
 // The header over each stretch of a text sheet: the keys, the stretch (and
 // its leg, in a journey of more than one), the seed; then the region's and
 // sub-area's names, broken at a word into lines of kSheetWidth at most.
-[[nodiscard]] std::string textStretchHeader(const Region& region, const SubArea& subArea, long stretch, long leg,
-                                            bool severalLegs, std::uint64_t seed);
+[[nodiscard]] std::string textStretchHeader(const Region& region, const SubArea& subArea, long stretch,
+                                            long leg, bool severalLegs, std::uint64_t seed);
 
 // The header over each leg of a compact sheet, in the same way.
 [[nodiscard]] std::string compactLegHeader(const Region& region, const SubArea& subArea, long leg,

@@ -36,7 +36,7 @@ void forEachRange(const Rows& rows, int rollSize, Each each)
 }
 
 struct Counted {
-    std::uint64_t whole = 0;                             // the count that stands for a chance of 1
+    std::uint64_t whole = 0;                            // the count that stands for a chance of 1
     std::map<const EncounterEntry*, std::uint64_t> of;  // nullptr: nothing
 };
 
@@ -48,7 +48,8 @@ Counted counted(const SubArea& subArea)
     std::uint64_t secondaries = 1;
     for (const TableRow& row : table.rows) {
         if (row.target.secondaryRoll != nullptr && row.target.secondaryRoll->rollSize > 0) {
-            secondaries = std::lcm(secondaries, static_cast<std::uint64_t>(row.target.secondaryRoll->rollSize));
+            secondaries =
+                std::lcm(secondaries, static_cast<std::uint64_t>(row.target.secondaryRoll->rollSize));
         }
     }
     const auto hits = static_cast<std::uint64_t>(subArea.encounterChance);
@@ -66,9 +67,10 @@ Counted counted(const SubArea& subArea)
             out.of[secondary->rows[0].target.entry] += hits * taken * secondaries;
         } else {
             const auto size = static_cast<std::uint64_t>(secondary->rollSize);
-            forEachRange(secondary->rows, secondary->rollSize, [&](const TableRow& picked, std::uint64_t second) {
-                out.of[picked.target.entry] += hits * taken * second * (secondaries / size);
-            });
+            forEachRange(secondary->rows, secondary->rollSize,
+                         [&](const TableRow& picked, std::uint64_t second) {
+                             out.of[picked.target.entry] += hits * taken * second * (secondaries / size);
+                         });
         }
     });
     return out;
@@ -114,16 +116,17 @@ struct TextCase {
 
 TEST(Chances, AreWrittenAsFractionsAndPercentages)
 {
-    for (const TextCase& c : {TextCase{{3, 250}, "3/250", "1.2"}, TextCase{{1, 1}, "1", "100"},
-                              TextCase{{0, 1}, "0", "0"}, TextCase{{1, 3}, "1/3", "33.3333"},
-                              TextCase{{2, 3}, "2/3", "66.6667"}, TextCase{{1, 30000}, "1/30000", "0.0033"},
-                              TextCase{{1, 2500}, "1/2500", "0.04"}}) {
+    for (const TextCase& c :
+         {TextCase{{3, 250}, "3/250", "1.2"}, TextCase{{1, 1}, "1", "100"}, TextCase{{0, 1}, "0", "0"},
+          TextCase{{1, 3}, "1/3", "33.3333"}, TextCase{{2, 3}, "2/3", "66.6667"},
+          TextCase{{1, 30000}, "1/30000", "0.0033"}, TextCase{{1, 2500}, "1/2500", "0.04"}}) {
         EXPECT_EQ(chanceText(c.chance), c.fraction);
         EXPECT_EQ(percentText(c.chance), c.percent) << c.fraction;
     }
 }
 
-std::string listed(std::string_view region, std::string_view subArea, SheetFormat format, std::string* error = nullptr)
+std::string listed(std::string_view region, std::string_view subArea, SheetFormat format,
+                   std::string* error = nullptr)
 {
     std::string text;
     const std::string why = writeCatalogueList({.region = region, .subArea = subArea, .format = format},
@@ -139,8 +142,9 @@ std::string listed(std::string_view region, std::string_view subArea, SheetForma
 TEST(ChanceList, NamesEachEntryWithItsChance)
 {
     const std::string text = listed("c", "b", SheetFormat::Text);
-    EXPECT_TRUE(text.starts_with("# c b: the chances of one stretch\n"
-                                 "# Mirkwood, Around Dol Guldur for 3 miles or 3 hours one roll\n"))
+    EXPECT_TRUE(
+        text.starts_with("# c b: the chances of one stretch\n"
+                         "# Mirkwood, Around Dol Guldur for 3 miles or 3 hours one roll\n"))
         << text;
     EXPECT_NE(text.find("\n7/250" + std::string(12, ' ') + "2.8%  Wolves #1\n"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("\n3/5" + std::string(15, ' ') + "60%  nothing\n")) << text;
