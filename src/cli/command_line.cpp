@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::uint64_t kMostSeed = std::numeric_limits<std::uint64_t>::max();
 
+// The usage's lines are at most this wide.
+constexpr std::size_t kUsageWidth = 80;
+
 // A whole number of decimal digits alone, up to most; nothing otherwise.
 std::optional<std::uint64_t> wholeNumber(std::string_view text, std::uint64_t most)
 {
@@ -432,7 +435,7 @@ std::string synopses()
         for (const OptionSpec& option : kOptions) {
             if (!option.answers && (option.commands & command.bit) != 0) {
                 const std::string words = " [" + optionWords(option) + ']';
-                if (line.size() - lineStart + words.size() > 80) {
+                if (line.size() - lineStart + words.size() > kUsageWidth) {
                     line += '\n' + std::string(indent - 1, ' ');
                     lineStart = line.size() - indent + 1;
                 }

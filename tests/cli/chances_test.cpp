@@ -29,7 +29,7 @@ void forEachRange(const Rows& rows, int rollSize, Each each)
         const int low = std::max(row.low, next);
         const int high = std::min(row.high, rollSize);
         if (high >= low) {
-            each(row, static_cast<std::uint64_t>(high - low + 1));
+            each(row, static_cast<std::uint64_t>(high - low) + 1);
             next = high + 1;
         }
     }

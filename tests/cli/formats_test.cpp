@@ -109,7 +109,7 @@ TEST(Formats, CompactHoldsOneLineAStretch)
             EXPECT_EQ(compact.at(at++), "# " + stretch["regionName"].get<std::string>() + ", " +
                                             stretch["subAreaLabel"].get<std::string>());
         }
-        const std::string line = compact.at(at++);
+        const std::string& line = compact.at(at++);
         const std::string start = std::to_string(stretch["stretch"].get<int>()) + "  " +
                                   stretch["region"].get<std::string>() + ' ' +
                                   stretch["subArea"].get<std::string>() + "  ";
