@@ -40,7 +40,9 @@ int printSheet(Write write)
     return 0;
 }
 
-int roll(const CommandLine& line)
+}  // namespace
+
+int answerRoll(const CommandLine& line)
 {
     const bool text = line.format == SheetFormat::Text;
     const RollRequest request{.legs = line.legs,
@@ -51,13 +53,11 @@ int roll(const CommandLine& line)
     return printSheet([&](const SheetOut& out) { return writeRollSheet(request, out); });
 }
 
-int list(const CommandLine& line)
+int answerList(const CommandLine& line)
 {
     const ListRequest request{.region = line.region, .subArea = line.subArea, .format = line.format};
     return printSheet([&](const SheetOut& out) { return writeCatalogueList(request, out); });
 }
-
-}  // namespace
 
 std::uint64_t seedFor(const CommandLine& line)
 {
@@ -77,12 +77,11 @@ int answerCommandLine(const CommandLine& line)
         return answer(versionText());
     case CommandLine::Action::Refuse:
         return reportRefusal(line.refusal);
-    case CommandLine::Action::Roll:
-        return roll(line);
-    case CommandLine::Action::List:
-        return list(line);
-    case CommandLine::Action::Run:
+    default:
         break;
+    }
+    if (line.command != nullptr && line.command->answer != nullptr) {
+        return line.command->answer(line);
     }
     return reportFailure("nothing to answer");  // the program alone runs on its screens, not here
 }

@@ -14,3 +14,8 @@ struct CommandLine;
 // for a refusal or a name not found (nothing is written on standard output
 // then), 1 when standard output cannot be written.
 [[nodiscard]] int answerCommandLine(const CommandLine& line);
+
+// The commands' answers, which their rows of the command table name: the
+// sheet of roll or list on standard output.
+[[nodiscard]] int answerRoll(const CommandLine& line);
+[[nodiscard]] int answerList(const CommandLine& line);

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "cli/answer.hpp"
 #include "cli/messages.hpp"
 #include "cli/version.hpp"
 #include "text/decimal.hpp"
@@ -240,12 +241,14 @@ constexpr CommandSpec kCommands[] = {
      .bit = kRoll,
      .action = CommandLine::Action::Roll,
      .synopsis = "LEG [then LEG]...",
-     .take = takeRollWords},
+     .take = takeRollWords,
+     .answer = answerRoll},
     {.name = "list",
      .bit = kList,
      .action = CommandLine::Action::List,
      .synopsis = "[REGION [SUBAREA]]",
-     .take = takeListWords},
+     .take = takeListWords,
+     .answer = answerList},
 };
 
 std::string commandsNamed(unsigned bits)
@@ -356,6 +359,7 @@ std::string readLine(CommandLine& line, const std::vector<Token>& read)
         }
     }
     line.action = command->action;
+    line.command = command;
     unsigned seen = 0;
     for (const Token& token : read) {
         if (token.word) {

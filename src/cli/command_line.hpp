@@ -9,6 +9,8 @@
 
 #include "cli/sheets.hpp"
 
+struct CommandSpec;
+
 // What the command line asks for. With no argument the program runs; the
 // usual options answer and end it without touching the terminal; roll and
 // list print a sheet and end.
@@ -25,6 +27,7 @@ struct CommandLine {
     SheetFormat format = SheetFormat::Text;   // Roll, List: --format, --json
     bool formatGiven = false;
     bool everyStretchAnEncounter = false;  // Roll: --encounter
+    const CommandSpec* command = nullptr;  // the command read, once the line is read (Run, Roll, List)
 };
 
 inline constexpr long kMostStretches = 1'000'000;
@@ -56,6 +59,10 @@ struct CommandSpec {
     // Takes the words after the command's name, none of them an option;
     // returns why not, or "".
     std::string (*take)(CommandLine& line, std::span<const std::string_view> words) = nullptr;
+    // Answers the line read (cli/answer.hpp): prints what the command
+    // prints and returns the exit status. nullptr for the program run
+    // alone, which runs on its screens.
+    int (*answer)(const CommandLine& line) = nullptr;
 };
 
 [[nodiscard]] std::span<const OptionSpec> commandLineOptions();
