@@ -386,6 +386,14 @@ void writeChances(const Region& region, const SubArea& subArea, SheetFormat form
         text += "# " + keysOf(region, subArea) + ": the chances of one stretch\n";
         appendWrapped(text, "# ", namesOf(region, subArea));
     }
+    // As text, the fractions and the percentages each in a column as wide as
+    // its widest.
+    std::size_t chanceWidth = 0;
+    std::size_t percentWidth = 0;
+    for (const Outcome& outcome : outcomes) {
+        chanceWidth = std::max(chanceWidth, chanceText(outcome.chance).size());
+        percentWidth = std::max(percentWidth, percentText(outcome.chance).size());
+    }
     for (const Outcome& outcome : outcomes) {
         const std::string chance = chanceText(outcome.chance);
         const std::string percent = percentText(outcome.chance);
@@ -398,8 +406,8 @@ void writeChances(const Region& region, const SubArea& subArea, SheetFormat form
                     '\n';
             continue;
         }
-        text += chance + std::string(chance.size() < 12 ? 12 - chance.size() : 1, ' ');
-        text += std::string(percent.size() < 8 ? 8 - percent.size() : 0, ' ') + percent + "%  ";
+        text += chance + std::string(chanceWidth - chance.size() + 2, ' ');
+        text += std::string(percentWidth - percent.size(), ' ') + percent + "%  ";
         text += outcome.entry != nullptr ? std::string(outcome.entry->key) : std::string("nothing");
         text += '\n';
     }

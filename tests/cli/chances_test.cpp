@@ -146,8 +146,8 @@ TEST(ChanceList, NamesEachEntryWithItsChance)
         text.starts_with("# c b: the chances of one stretch\n"
                          "# Mirkwood, Around Dol Guldur for 3 miles or 3 hours one roll\n"))
         << text;
-    EXPECT_NE(text.find("\n7/250" + std::string(12, ' ') + "2.8%  Wolves #1\n"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("\n3/5" + std::string(15, ' ') + "60%  nothing\n")) << text;
+    EXPECT_NE(text.find("\n7/250  2.8%  Wolves #1\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\n3/5     60%  nothing\n")) << text;
 }
 
 TEST(ChanceList, JsonHasOneObjectAnOutcome)
