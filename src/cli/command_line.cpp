@@ -126,7 +126,7 @@ constexpr std::string_view kRollNeeds =
 std::string takeRollWords(CommandLine& line, std::span<const std::string_view> words)
 {
     std::vector<std::string_view> leg;
-    long total = 0;
+    std::uint64_t total = 0;  // wide enough for any number of legs of the most stretches
     auto endLeg = [&]() -> std::string {
         if (leg.size() < 2) {
             return std::string(kRollNeeds) + std::string(kTryList);
@@ -164,11 +164,14 @@ std::string takeRollWords(CommandLine& line, std::span<const std::string_view> w
         if (each.stretches == 0) {
             each.stretches = line.stretches.value_or(1);
         }
-        total += each.stretches;
-        if (total > kMostStretches) {
-            return wholeNumberRefusal("a journey", 1, static_cast<std::uint64_t>(kMostStretches),
-                                      "more stretches in all");
-        }
+        total += static_cast<std::uint64_t>(each.stretches);
+    }
+    if (total > static_cast<std::uint64_t>(kMostStretches)) {
+        std::string why = "a journey rolls at most ";
+        appendDecimal(why, static_cast<std::uint64_t>(kMostStretches));
+        why += " stretches in all, not ";
+        appendDecimal(why, total);
+        return why;
     }
     return {};
 }

@@ -335,8 +335,8 @@ std::string regionText(const Region& region)
             appendDecimal(text, static_cast<unsigned>(line.subArea.encounterChance));
             text += " in 100)";
         } else {
-            text += " (opens " +
-                    keyed(findRegion(line.opensRegion)->key, regionName(*findRegion(line.opensRegion))) + ')';
+            const Region& opened = *findRegion(line.opensRegion);
+            text += " (opens " + keyed(opened.key, regionName(opened)) + ')';
         }
         text += '\n';
     }

@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "a leg's N takes a whole number from 1 to 1000000, not 'd'"},
         RefusalCase{"JourneyTooLong",
                     {"roll", "c", "b", "1000000", "then", "c", "a", "1"},
-                    "a journey takes a whole number from 1 to 1000000, not 'more stretches in all'"},
+                    "a journey rolls at most 1000000 stretches in all, not 1000001"},
         RefusalCase{"StretchesZero",
                     {"roll", "c", "b", "--stretches", "0"},
                     "--stretches takes a whole number from 1 to 1000000, not '0'"},
