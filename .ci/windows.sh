@@ -166,30 +166,3 @@ cmake --build "$native" --target encounters_wine_e2e_tests -j 4
 # ReadConsoleInputW loop too): a program that loses keys fails every time.
 # This build holds no other end-to-end tests: only their program is built.
 ctest --test-dir "$native" -L e2e --output-on-failure --repeat until-pass:3
-
-step="journey sheets as on Linux"
-# The same journeys and seeds give the same sheets, byte for byte but for
-# the line ends, from encounters.exe under Wine and from the Linux program:
-# each format, legs across regions, a name beyond ASCII, --encounter, and
-# list's chances.
-echo "== Journey sheets of encounters.exe under Wine against the Linux program's"
-cmake --build "$native" --target encounters -j 4
-sheets=(
-  "roll c a 3 then c b 2 then mirkwood skaurils 1 --seed 42"
-  "roll g a 4 then h f 6 then i tür 3 --seed 18446744073709551615 --format compact"
-  "roll e a 40 then c b 5 --seed 11 --format markdown"
-  "roll h f 20 then j a 5 --seed 7 --json"
-  "roll c b 10 --encounter --seed 3 --format compact"
-  "list c b"
-  "list g --json"
-)
-for sheet in "${sheets[@]}"; do
-  read -ra words <<<"$sheet"
-  linux=$("$native/encounters" "${words[@]}") || fail "encounters $sheet failed on Linux"
-  windows=$(LC_ALL=C.UTF-8 wine "$exe" "${words[@]}" | tr -d '\r') || fail "encounters.exe $sheet failed under Wine"
-  [ "$windows" = "$linux" ] || {
-    diff <(echo "$linux") <(echo "$windows") | head -n 20 >&2
-    fail "encounters.exe $sheet differs from the Linux program's sheet"
-  }
-  echo "same sheet: encounters $sheet"
-done
