@@ -279,7 +279,7 @@ class HostileArguments : public ::testing::TestWithParam<HostileCase> {};
 // An argument echoed in a refusal cannot reach the terminal as a control
 // byte or break the line: one line, nothing but printable text in it,
 // status 2, and the terminal untouched.
-TEST_P(HostileArguments, AreRefusedInOneLineWithNoControlByte)
+TEST_P(HostileArguments, RefusedInOneLine)
 {
     const Finished run = runOnTerminal({.arguments = GetParam().arguments, .outputsArePipes = true});
     ASSERT_TRUE(run.ending.has_value());
