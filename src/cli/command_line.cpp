@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 #include "cli/answer.hpp"
@@ -237,6 +238,9 @@ constexpr OptionSpec kOptions[] = {
      .help = "the same as --format json: JSON Lines, one object a\nstretch, region or entry",
      .take = takeJson},
 };
+
+// Each option given is noted as one bit of an unsigned (takeOption).
+static_assert(std::size(kOptions) <= 32, "more options than bits to note them by");
 
 constexpr CommandSpec kCommands[] = {
     {.name = "", .bit = kAlone, .action = CommandLine::Action::Run, .synopsis = "", .take = takeNoWords},
