@@ -8,13 +8,15 @@
 #   encounters_fuzz                 bytes as a terminal sends them (fuzz/corpus)
 #   encounters_console_events_fuzz  the Windows console's input events
 #                                   (fuzz/console_events_corpus)
+#   encounters_command_line_fuzz    arguments, NUL between them: the parser,
+#                                   lookup and sheets (fuzz/command_line_corpus)
 #
 #   FUZZ_SECONDS   how long to fuzz after the replay, shared among the
 #                  targets (default 600; 0: replay only)
 #   arguments      passed on to the fuzzer, e.g. -jobs=4 -workers=4
 #
-# The inputs a target's run finds are left in build/fuzz (corpus and
-# console_events_corpus, seeded from, but never written to, the stored ones)
+# The inputs a target's run finds are left in build/fuzz (corpus,
+# console_events_corpus and command_line_corpus, seeded from, but never written to, the stored ones)
 # and counted at the end, with the runs of each target; an input that breaks
 # a check is written to build/fuzz/artifacts and fails the run. With -jobs,
 # each job's log is build/fuzz/fuzz-N.log. The few small inputs that cover
@@ -62,14 +64,16 @@ mkdir -p artifacts
 
 # Each target, with its stored inputs (read, never written) and the corpus
 # its run grows in build/fuzz.
-targets=(encounters_fuzz encounters_console_events_fuzz)
+targets=(encounters_fuzz encounters_console_events_fuzz encounters_command_line_fuzz)
 declare -A stored_corpus=(
   [encounters_fuzz]=../../fuzz/corpus
   [encounters_console_events_fuzz]=../../fuzz/console_events_corpus
+  [encounters_command_line_fuzz]=../../fuzz/command_line_corpus
 )
 declare -A found_corpus=(
   [encounters_fuzz]=corpus
   [encounters_console_events_fuzz]=console_events_corpus
+  [encounters_command_line_fuzz]=command_line_corpus
 )
 
 for target in "${targets[@]}"; do

@@ -51,6 +51,11 @@ command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v g++ >/dev/null 2>&1 || missing+=(g++)
 # GoogleTest's sources, built for Windows and, when no package is there, natively.
 [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
+# The tests read the program's JSON with nlohmann-json's headers, which
+# serve the Windows build as they are; the native build's tests render a
+# Markdown sheet with cmark.
+[ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
+command -v cmark >/dev/null 2>&1 || missing+=(cmark)
 # tmux holds the console Wine draws the program in, for the end-to-end tests.
 command -v tmux >/dev/null 2>&1 || missing+=(tmux)
 # groff renders the manual page as plain text for the zip.

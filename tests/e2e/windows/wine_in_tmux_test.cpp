@@ -476,7 +476,19 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"RollByName", {"roll", "mirkwood", "around dol", "--stretches", "40", "--seed", "7"}},
         SheetCase{"WaterholeJson",
                   {"roll", "h", "f", "--stretches", "30", "--seed", "18446744073709551615", "--json"}},
-        SheetCase{"List", {"list"}}),
+        SheetCase{"List", {"list"}},
+        SheetCase{"Journey",
+                  {"roll", "c", "a", "3", "then", "c", "b", "2", "then", "mirkwood", "skaurils", "1",
+                   "--seed", "42"}},
+        SheetCase{"JourneyCompact",
+                  {"roll", "g", "a", "4", "then", "h", "f", "6", "then", "i", "t\xC3\xBCr", "3", "--seed",
+                   "18446744073709551615", "--format", "compact"}},
+        SheetCase{"JourneyMarkdown",
+                  {"roll", "i", "g", "2", "then", "g", "b", "3", "then", "e", "a", "40", "then", "h", "f",
+                   "5", "--seed", "11", "--format=markdown"}},
+        SheetCase{"JourneyJson", {"roll", "h", "f", "20", "then", "j", "a", "5", "--seed", "7", "--json"}},
+        SheetCase{"Encounter", {"--encounter", "--seed", "3", "roll", "c", "b", "10", "--format", "compact"}},
+        SheetCase{"Chances", {"list", "c", "b"}}, SheetCase{"ChancesJson", {"list", "g", "l", "--json"}}),
     byName<SheetCase>);
 
 }  // namespace
