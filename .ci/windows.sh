@@ -161,8 +161,8 @@ cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DENCOUNTERS_TESTS=ON -DENCOU
   -DENCOUNTERS_WINDOWS_BUILD="$PWD/$build" >/dev/null
 cmake --build "$native" --target encounters_wine_e2e_tests -j 4
 # One at a time: each starts Wine and tmux, and timing under load is not
-# what they test. A failed test runs up to twice more, for Wine's console
-# taking no keys while Wine sets up its session (above; seen with a bare
-# ReadConsoleInputW loop too): a program that loses keys fails every time.
-# This build holds no other end-to-end tests: only their program is built.
-ctest --test-dir "$native" -L e2e --output-on-failure --repeat until-pass:3
+# what they test. No test runs again after a failure: each waits for what
+# it looks for, with bounds long enough for a starved machine, so a failure
+# is a fault. This build holds no other end-to-end tests: only their
+# program is built.
+ctest --test-dir "$native" -L e2e --output-on-failure

@@ -108,7 +108,9 @@ if(ENCOUNTERS_TESTS)
   # It seeds as the page does, through the web part's own header.
   encounters_link_platform_part(encounters_session web)
   set_target_properties(encounters_session PROPERTIES SUFFIX ".js" CXX_LINKER_LAUNCHER "${ENCOUNTERS_EMCC_ENV}")
-  target_link_options(encounters_session PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 -sFILESYSTEM=0)
+  target_link_options(encounters_session PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 -sFILESYSTEM=0
+    --pre-js ${PROJECT_SOURCE_DIR}/tests/web/session_output.js)
+  set_property(TARGET encounters_session APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/tests/web/session_output.js)
 
   enable_testing()
   # The system's Chromium for the tests; without one they look on PATH.

@@ -21,10 +21,20 @@ fi
 export WINEPREFIX=${WINEPREFIX:-${TMPDIR:-/tmp}/encounters-wine-$(id -u)}
 export WINEDEBUG=${WINEDEBUG:--all}
 
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+log=$work/log
+# script's own input: a pipe that never ends, opened for reading and writing
+# (so that opening it waits for no writer). When its input ends, script
+# types the end-of-file character into the pseudo-terminal; typed before
+# Wine makes the terminal raw, the terminal keeps it as a NUL byte, which
+# Wine's console then gives the program, whenever it reads the terminal, as
+# the key Ctrl-@: a key press no test typed.
+mkfifo "$work/input"
+exec 3<>"$work/input"
 command=$(printf '%q ' wine "$@")
 status=0
-script -qec "$command >$(printf '%q' "$log") 2>&1" /dev/null </dev/null >/dev/null || status=$?
+script -qec "$command >$(printf '%q' "$log") 2>&1 3<&-" /dev/null <&3 >/dev/null || status=$?
+exec 3<&-
 cat "$log"
 exit "$status"

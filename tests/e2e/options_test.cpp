@@ -41,6 +41,33 @@ struct Setup {
     std::string keys;                      // typed once the first frame is out
 };
 
+// What the program draws next on the terminal: at least one frame, with
+// what follows it closely (a frame read in parts), and after a tone (the
+// bell) the frame that follows it, so that a key typed next is not typed
+// during the tone, however slow the machine.
+std::string untilDrawn(int master)
+{
+    std::string drawn;
+    const auto settled = [&] {
+        const auto bell = drawn.rfind('\a');
+        return !drawn.empty() && (bell == std::string::npos || bell + 1 < drawn.size());
+    };
+    for (;;) {
+        if (!eventually([&] {
+                drawn += drain(master, 0);
+                return settled();
+            })) {
+            ADD_FAILURE() << "nothing drawn after a key, or nothing after its tone: " << drawn;
+            return drawn;
+        }
+        const std::string more = drain(master, 100);
+        if (more.empty()) {
+            return drawn;
+        }
+        drawn += more;
+    }
+}
+
 // Runs the program on a pseudo-terminal of 80 x 25.
 Finished runOnTerminal(const Setup& setup)
 {
@@ -86,14 +113,14 @@ Finished runOnTerminal(const Setup& setup)
     }
     ::close(out[1]);
     ::close(errors[1]);
-    run.terminal = drain(master, 300);
     // One key at a time, once the screen before it is drawn, as a person
     // types them: of keys typed during a tone only the first acts.
+    run.terminal = setup.keys.empty() ? drain(master, 300) : untilDrawn(master);
     for (const char key : setup.keys) {
         [[maybe_unused]] const auto written = ::write(master, &key, 1);
-        run.terminal += drain(master, 300);
+        run.terminal += untilDrawn(master);
     }
-    run.ending = waitForChild(pid, 5000ms);
+    run.ending = waitForChild(pid, 10000ms);
     run.terminal += drain(master, 100);
     run.out = drain(out[0], 100);
     run.errors = drain(errors[0], 100);

@@ -95,7 +95,7 @@ Finished runRedirected(const RedirectCase& c, const std::string& screensFile)
         ::close(keys[1]);
     }
     Finished run;
-    run.ending = waitForChild(pid, 5000ms);
+    run.ending = waitForChild(pid, 10000ms);
     if (c.input != Input::Keys) {
         ::close(keys[1]);
     }
@@ -181,7 +181,7 @@ TEST_P(HangUp, EndsTheProgram)
     });
     EXPECT_TRUE(drawn) << shown;
     ::close(master);
-    const auto ending = waitForChild(pid, 5000ms);
+    const auto ending = waitForChild(pid, 10000ms);
     ASSERT_TRUE(ending.has_value()) << "still running after its terminal hung up";
     EXPECT_EQ(ending->exited, c.ending.exited);
     EXPECT_EQ(ending->status, c.ending.status);

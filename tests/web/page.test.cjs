@@ -474,6 +474,19 @@ describe("touches on a phone held upright", () => {
     const page = await web.openPage(browser, web.fileUrl(), PHONE);
     const expected = web.expectedSession([]);
     const scrolled = () => page.evaluate(() => document.getElementById("frame").scrollLeft);
+    // Where the grid comes to rest after a swipe, a fling's glide included.
+    const settled = async () => {
+      let last = await scrolled();
+      for (let look = 0; look < 100; look++) {
+        await sleep(100);
+        const now = await scrolled();
+        if (now === last) {
+          return now;
+        }
+        last = now;
+      }
+      return last;
+    };
     assert.equal(await scrolled(), 0);
     // Sideways along line a, starting on its label, the finger to the left,
     // then back to the right starting on its key's line.
@@ -482,12 +495,18 @@ describe("touches on a phone held upright", () => {
       [18, 150],
     ]) {
       const at = await web.findOnScreen(page, "a » Eryn Vorn");
-      const from = await web.cellCentre(page, at.column + offset, at.row);
+      let from = await web.cellCentre(page, at.column + offset, at.row);
+      // A swipe's events spaced out on a busy machine can fling the grid
+      // further than the finger went: the start is then the label's first
+      // cell on the screen.
+      if (from.x <= 0) {
+        const next = await web.cellCentre(page, at.column + offset + 1, at.row);
+        from = await web.cellCentre(page, at.column + offset + Math.ceil((1 - from.x) / (next.x - from.x)), at.row);
+      }
       assert.ok(from.x > 0 && from.x < 390, "the start is on the screen: " + JSON.stringify(from));
       const before = await scrolled();
       await page.swipe(from, { x: from.x + by, y: from.y }, 12);
-      await sleep(200);
-      const now = await scrolled();
+      const now = await settled();
       // Firefox's WebDriver touches reach the page but scroll nothing: there
       // only the choosing nothing is checked.
       if (has("touchScreen")) {

@@ -175,9 +175,10 @@ function differencesInPage(expected) {
 }
 
 // Waits until the page shows the screen (its frames arrive on their own
-// time), or fails with what still differs.
+// time), or fails with what still differs. The bound is for a starved
+// machine: a screen that is there ends the wait at once.
 async function expectScreen(page, expected, what) {
-  const deadline = Date.now() + 5000;
+  const deadline = Date.now() + 20000;
   let found = [];
   for (;;) {
     found = await page.evaluate(differencesInPage, expected);

@@ -70,13 +70,19 @@ int main(int argc, char** argv)
     ::CloseHandle(process.hProcess);
 
     const std::string after = consoleState(in, out);
-    std::FILE* report = std::fopen(argv[1], "wb");
+    // Written under another name, then renamed: a test that finds REPORT
+    // reads it whole, never as the empty or half-written file it is meanwhile.
+    const std::string written = std::string(argv[1]) + ".new";
+    std::FILE* report = std::fopen(written.c_str(), "wb");
     if (report == nullptr) {
         return 2;
     }
     // A report cut short must not pass for a whole one.
-    const bool written = std::fprintf(report, "before %s\nafter %s\nstatus %lu\n", before.c_str(),
-                                      after.c_str(), static_cast<unsigned long>(status)) >= 0;
+    const bool whole = std::fprintf(report, "before %s\nafter %s\nstatus %lu\n", before.c_str(),
+                                    after.c_str(), static_cast<unsigned long>(status)) >= 0;
     const bool closed = std::fclose(report) == 0;
-    return written && closed ? 0 : 2;
+    if (!whole || !closed) {
+        return 2;
+    }
+    return ::MoveFileExA(written.c_str(), argv[1], MOVEFILE_REPLACE_EXISTING) != FALSE ? 0 : 2;
 }

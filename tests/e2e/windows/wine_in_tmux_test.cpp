@@ -60,9 +60,10 @@ std::string quoted(const std::string& text)
 // Waits until the pane shows rows first..last of screen as Wine's console
 // shows them: PC colour 7 as a foreground and 0 as a background in the
 // terminal's own colours (SGR 39 and 49) when it can, which in the pane are
-// the colours by default.
+// the colours by default. The bound is for a starved machine, where Wine
+// can take seconds to draw a screen: a passing wait returns at once.
 bool waitUntilShows(const TmuxSession& tmux, const Screen& screen, int first = 1, int last = Screen::kRows,
-                    std::chrono::milliseconds timeout = 5000ms)
+                    std::chrono::milliseconds timeout = 20000ms)
 {
     return tmux.waitUntilShows(screen, first, last, 0, timeout, DefaultColours::LightGreyOnBlack);
 }
