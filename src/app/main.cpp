@@ -8,8 +8,7 @@
 #include "app/command_line.hpp"
 #include "app/program.hpp"
 #include "console/colour_choice.hpp"
-#include "console/open_display.hpp"
-#include "console/program_text.hpp"
+#include "console/platform.hpp"
 #include "console/random_source.hpp"
 #include "screens/sheets.hpp"
 
@@ -33,11 +32,7 @@ int refuse(std::string_view refusal)
 // The seed given on the command line, or else one taken from the clock.
 std::uint64_t seedFor(const CommandLine& line)
 {
-    if (line.seed) {
-        return *line.seed;
-    }
-    Xoshiro256Random clock;
-    return clock.seedFromClock();
+    return line.seed ? *line.seed : seedFromClock();
 }
 
 // A sheet of roll or list on standard output, piece by piece as it is made:

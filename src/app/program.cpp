@@ -4,8 +4,7 @@
 #include <string>
 
 #include "console/console.hpp"
-#include "console/open_display.hpp"
-#include "console/program_text.hpp"
+#include "console/platform.hpp"
 #include "screens/main_menu.hpp"
 
 int runProgram(Console& console, RandomSource& random)

@@ -36,15 +36,12 @@ private:
     std::uint32_t draw(Range range);
 };
 
-// xoshiro256** seeded through splitmix64.
+// xoshiro256** seeded through splitmix64: a seed (given, or the platform's
+// seedFromClock) gives the same draws on every platform.
 class Xoshiro256Random final : public RandomSource {
 public:
     explicit Xoshiro256Random(std::uint64_t seed = 0) { seed64(seed); }
 
-    // Seeds from the wall clock and the monotonic clock, so two runs differ
-    // (in a browser, from its clock and its random numbers), and returns the
-    // seed taken: seed64 with it starts the same run again.
-    std::uint64_t seedFromClock();
     void seed64(std::uint64_t seed);
     std::uint64_t next();
 

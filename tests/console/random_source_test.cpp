@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "console/platform.hpp"
+
 TEST(RandomSource, DegenerateRanges)
 {
     Xoshiro256Random random(1);
@@ -121,11 +123,8 @@ TEST(RandomSource, BetweenReachesBothEndsOfAWideRange)
 
 TEST(RandomSource, ClockSeedsDiffer)
 {
-    Xoshiro256Random first;
-    Xoshiro256Random second;
-    first.seedFromClock();
-    second.seedFromClock();
-    EXPECT_NE(first.next(), second.next());
+    const std::uint64_t first = seedFromClock();
+    EXPECT_NE(seedFromClock(), first);
 }
 
 // The generator is the program's own, so a seed gives the same draws on every
