@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "cli/messages.hpp"
 #include "console/console.hpp"
 #include "console/platform.hpp"
 #include "screens/main_menu.hpp"
@@ -12,15 +13,6 @@ int runProgram(Console& console, RandomSource& random)
     console.setForeground(Colour::LightGrey);
     runMainMenu(console, random);
     return 0;
-}
-
-int reportFailure(const char* why)
-{
-    std::string line = "encounters: ";
-    line += why;
-    line += '\n';
-    static_cast<void>(writeText(TextStream::Error, line));  // nowhere left to report a failure
-    return 1;
 }
 
 int runOnDisplay(RandomSource& random)
@@ -40,7 +32,7 @@ int runOnDisplay(RandomSource& random)
         failure = error.what();  // the display could not be opened
     }
     if (!failure.empty()) {
-        return reportFailure(failure.c_str());
+        return reportFailure(failure);
     }
     return status;
 }
