@@ -5,15 +5,14 @@
 // object (facts/facts.cmake), whatever platform the object is for, and
 // writes the values into the manual page and the description. This file is
 // compiled, never linked.
-#include <array>
 #include <cstddef>
 #include <iterator>
-#include <limits>
 #include <string_view>
 
 #include "content/entries/entry_catalogue.hpp"
 #include "content/regions/region_catalogue.hpp"
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
+#include "text/fixed_text.hpp"
 
 namespace {
 
@@ -53,59 +52,32 @@ constexpr Fact kFacts[] = {
     {"entries", entryCount()},
 };
 
-// The most digits a value can have.
-constexpr std::size_t kMostDigits = std::numeric_limits<std::size_t>::digits10 + 1;
-
 // Room for the line: the marks, and each fact's name, its " " and "=", and
 // its digits.
 consteval std::size_t lineRoom()
 {
-    std::size_t room = std::string_view("ENCOUNTERS-FACTS END").size() + 1;
+    std::size_t room = std::string_view("ENCOUNTERS-FACTS END").size();
     for (const Fact& fact : kFacts) {
-        room += fact.name.size() + 2 + kMostDigits;
+        room += fact.name.size() + 2 + FixedText<0>::kMostDigits;
     }
     return room;
 }
 
-}  // namespace
-
-using FactsLine = std::array<char, lineRoom()>;
-
-namespace {
-
-consteval void put(FactsLine& line, std::size_t& at, std::string_view text)
+consteval FixedText<lineRoom()> factsLine()
 {
-    for (const char c : text) {
-        line[at++] = c;
-    }
-}
-
-consteval FactsLine factsLine() noexcept
-{
-    FactsLine line{};
-    std::size_t at = 0;
-    put(line, at, "ENCOUNTERS-FACTS");
+    FixedText<lineRoom()> line;
+    line.append("ENCOUNTERS-FACTS");
     for (const Fact& fact : kFacts) {
-        put(line, at, " ");
-        put(line, at, fact.name);
-        put(line, at, "=");
-        std::array<char, kMostDigits> digits{};
-        std::size_t count = 0;
-        std::size_t value = fact.value;
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (count > 0) {
-            line[at++] = digits[--count];
-        }
+        line.append(" ");
+        line.append(fact.name);
+        line.append("=");
+        line.appendNumber(fact.value);
     }
-    put(line, at, " END");
+    line.append(" END");
     return line;
 }
 
 }  // namespace
 
 // Defined, and so written into the object, though nothing reads it.
-extern const FactsLine kEncountersFacts;
-const FactsLine kEncountersFacts = factsLine();
+extern constexpr FixedText<lineRoom()> kEncountersFacts = factsLine();

@@ -1,11 +1,14 @@
 # The one check that the program's descriptions say what the program holds:
 # the README (written by hand), the manual page and the package's
 # description (written by the build from the facts, cmake/facts.cmake) each
-# state the catalogue's counts as the compiler worked them out. Raising a
-# count in the catalogue fails here until the README says it too.
+# state the catalogue's counts as the compiler worked them out, and the
+# README and the manual page name every option of the parser's table and
+# the ranges it takes. Raising a count in the catalogue, or adding an
+# option, fails here until the README says so too.
 #
 #   cmake -DFACTS=FILE -DREADME=README.md -DMANUAL=encounters.6
 #         -DDESCRIPTION=description -P facts_agree.cmake
+cmake_policy(VERSION 3.25)
 include("${FACTS}")
 set(failures 0)
 
@@ -33,10 +36,43 @@ function(check_counts where text)
   endif()
 endfunction()
 
+# TEXT names every option of the parser's table, and where it gives the
+# range of --stretches or --seed ("1 to N", "0 to N" in the sentence that
+# names the option), the range is the parser's.
+function(check_options where text)
+  string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+  foreach(option IN LISTS ENCOUNTERS_OPTION_NAMES)
+    string(FIND "${text}" "${option}" at)
+    if(at LESS 0)
+      message(SEND_ERROR "${where} does not name ${option}, an option of the parser's table")
+    endif()
+  endforeach()
+  foreach(limit "--stretches;1;${ENCOUNTERS_MOST_STRETCHES}" "--seed;0;${ENCOUNTERS_MOST_SEED}")
+    list(GET limit 0 option)
+    list(GET limit 1 least)
+    list(GET limit 2 most)
+    string(REGEX MATCHALL "${option}[^.]*[^0-9]${least} to [0-9]+" ranges "${text}")
+    if(NOT ranges)
+      message(SEND_ERROR "${where} does not say what ${option} takes (\"${least} to ${most}\")")
+    endif()
+    foreach(range IN LISTS ranges)
+      string(REGEX MATCH "[0-9]+$" stated "${range}")
+      if(NOT stated STREQUAL most)
+        message(SEND_ERROR "${where} says ${option} takes ${least} to ${stated}; the parser takes ${least} to ${most}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 file(READ "${README}" readme)
 check_counts("README.md" "${readme}")
+check_options("README.md" "${readme}")
 file(READ "${MANUAL}" manual)
 check_counts("the manual page" "${manual}")
+# The manual's text as it reads: roff's hyphens and fonts aside.
+string(REPLACE "\\-" "-" manual "${manual}")
+string(REGEX REPLACE "\\f[BIRP]" "" manual "${manual}")
+check_options("the manual page" "${manual}")
 # The long description as cpack reads it.
 file(READ "${DESCRIPTION}" description)
 check_counts("the package's description" "${description}")
