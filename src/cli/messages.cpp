@@ -8,6 +8,7 @@
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+constexpr char32_t kDelete = 0x7FU;
 
 void appendHexByte(std::string& out, unsigned char byte)
 {
@@ -35,7 +36,7 @@ void appendEscaped(std::string& out, char32_t ch)
     default:
         break;
     }
-    if (ch < 0x20U || ch == 0x7FU) {
+    if (ch < 0x20U || ch == kDelete) {
         appendHexByte(out, static_cast<unsigned char>(ch));
     } else if (ch >= 0x80U && ch < 0xA0U) {
         out += "\\u00";
