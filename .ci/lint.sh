@@ -6,7 +6,7 @@
 #           .clang-format) would leave it; the content folders keep their own
 #           table layout through a .clang-format of their own
 #   tidy    clang-tidy (.clang-tidy, tests/.clang-tidy, bench/.clang-tidy)
-#           finds nothing in any source under src/ and tests/ or in the perf
+#           finds nothing in any source under src/, tests/ and facts/ or in the perf
 #           tests of bench/, read with the compile_commands.json of the lint
 #           preset (build/lint, configured here, never built)
 #   windows the same checks on the sources only the Windows build compiles
@@ -71,7 +71,7 @@ step_format() {
 }
 
 step_tidy() {
-  echo "== clang-tidy: every source under src/ and tests/, and the perf tests"
+  echo "== clang-tidy: every source under src/, tests/ and facts/, and the perf tests"
   needs_tool clang-tidy-14 clang-tidy-14 "it runs the checks of .clang-tidy"
   # Configured every time, so that a source added since is in the database.
   cmake --preset lint >/dev/null
@@ -90,7 +90,7 @@ step_tidy() {
     else
       skipped+=("$file")
     fi
-  done < <(cpp_files | grep -E '^(src|tests)/.*\.(cpp|cc)$|^bench/.*_test\.cpp$')
+  done < <(cpp_files | grep -E '^(src|tests|facts)/.*\.(cpp|cc)$|^bench/.*_test\.cpp$')
   [ ${#sources[@]} -gt 0 ] || fail "$database compiles none of the sources to lint"
   # Another platform's part is linted as far as it compiles here, with the
   # flags clang-tidy takes from its neighbours in the database; one that

@@ -178,6 +178,12 @@ long=$(tail -n +2 <<<"$description")
 while IFS= read -r line; do
     [[ "$line" == " "?* ]] && [ ${#line} -le 80 ] || fail "bad long description line: \"$line\""
 done <<<"$long"
+# The catalogue's counts it and the packaged manual page state are the ones
+# the program holds (the check the tests run, here on what is packaged).
+sed -e 's/^ //' -e 's/^\.$//' <<<"$long" >"$stage/description"
+cmake -DFACTS="$build/facts/facts.cmake" -DREADME=README.md -DMANUAL="$page" -DDESCRIPTION="$stage/description" \
+    -P tests/facts/facts_agree.cmake >/dev/null 2>"$stage/facts.log" ||
+    { cat "$stage/facts.log" >&2; fail "the package does not state the catalogue's counts as the program holds them"; }
 
 contents=$(dpkg-deb -c "$deb")
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/games/encounters$' <<<"$contents" ||

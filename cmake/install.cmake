@@ -44,7 +44,8 @@ find_program(ENCOUNTERS_GZIP gzip REQUIRED)
 set(_encounters_doc ${PROJECT_BINARY_DIR}/doc)
 
 # The manual page goes into section 6, games.
-configure_file(${PROJECT_SOURCE_DIR}/man/encounters.6.in ${_encounters_doc}/encounters.6 @ONLY)
+encounters_describe(${PROJECT_SOURCE_DIR}/man/encounters.6.in ${_encounters_doc}/encounters.6)
+encounters_describe(${PROJECT_SOURCE_DIR}/packaging/deb/description.in ${_encounters_doc}/description)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/deb/changelog ${_encounters_doc}/changelog COPYONLY)
 add_custom_command(
   OUTPUT ${_encounters_doc}/encounters.6.gz ${_encounters_doc}/changelog.gz
@@ -53,7 +54,8 @@ add_custom_command(
   WORKING_DIRECTORY ${_encounters_doc}
   COMMENT "Compressing the manual page and the changelog"
   VERBATIM)
-add_custom_target(encounters_docs ALL DEPENDS ${_encounters_doc}/encounters.6.gz ${_encounters_doc}/changelog.gz)
+add_custom_target(encounters_docs ALL DEPENDS ${_encounters_doc}/encounters.6.gz ${_encounters_doc}/changelog.gz
+                                              ${_encounters_doc}/description)
 # Building the program builds what is installed with it.
 add_dependencies(encounters encounters_docs)
 
@@ -96,17 +98,12 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
-# The long description, wrapped for the control file; CPack indents its lines
-# and marks the empty line between the paragraphs.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "A referee picks the region and the ground the party crosses; the program"
-    "rolls whether anything is met on that stretch and, if so, shows what (an"
-    "animal, a band of people, a monster, a site, a hazard, a herb or an event)"
-    "as a short coloured stat block with a freshly rolled number."
-    ""
-    "All of its content (10 regions, 72 sub-areas, 72 tables, 30 secondary"
-    "rolls, 332 entries) is built in. It runs in a terminal of at least 80 x 24"
-    "characters with UTF-8 and sixteen colours and is driven by single keys.")
+# The long description (packaging/deb/description.in, wrapped for the
+# control file; CPack indents its lines and marks the empty line between the
+# paragraphs) is made by the build, with the catalogue's counts as the
+# compiler works them out, and read when cpack runs (package_facts.cmake).
+configure_file(${PROJECT_SOURCE_DIR}/cmake/package_facts.cmake.in ${PROJECT_BINARY_DIR}/facts/package_facts.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/facts/package_facts.cmake)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -14,7 +14,7 @@ find_program(ENCOUNTERS_GROFF groff)
 set(_encounters_doc ${PROJECT_BINARY_DIR}/doc)
 set(_encounters_manual)
 if(ENCOUNTERS_GROFF)
-  configure_file(${PROJECT_SOURCE_DIR}/man/encounters.6.in ${_encounters_doc}/encounters.6 @ONLY)
+  encounters_describe(${PROJECT_SOURCE_DIR}/man/encounters.6.in ${_encounters_doc}/encounters.6)
   # -P-cbou: no escape sequences, no overstriking for bold or underline.
   add_custom_command(
     OUTPUT ${_encounters_doc}/encounters.txt

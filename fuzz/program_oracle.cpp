@@ -51,17 +51,19 @@ class FuzzRandom final : public RandomSource {
 public:
     FuzzRandom(Bytes& spare, bool fromInput) : spare_(spare), fromInput_(fromInput) {}
 
-    std::uint32_t below(std::uint32_t n) override { return noted(0, n == 0 ? 0 : n - 1, draw(n)); }
-    std::uint32_t roll(std::uint32_t n) override { return noted(1, n, draw(n) + 1); }
-    std::uint32_t between(std::uint32_t lo, std::uint32_t hi) override
-    {
-        return noted(lo, hi, lo + draw(hi - lo + 1));
-    }
-
     std::vector<Draw> draws;  // since the last key was read
 
 private:
-    std::uint32_t draw(std::uint32_t n)
+    // The offset in the range, which the draw takes at once; noted with the
+    // result it gives.
+    std::uint32_t bits(Range range) override
+    {
+        const std::uint32_t offset = draw(std::uint64_t{range.hi} - range.lo + 1);
+        draws.push_back({range.lo, range.hi, range.lo + offset});
+        return offset;
+    }
+
+    std::uint32_t draw(std::uint64_t n)
     {
         std::uint32_t value = 0;
         if (fromInput_ && spare_.size() >= 4) {
@@ -72,13 +74,7 @@ private:
         } else {
             value = static_cast<std::uint32_t>(fixed_.next() >> 32U);
         }
-        return n == 0 ? 0 : value % n;
-    }
-
-    std::uint32_t noted(std::uint32_t lo, std::uint32_t hi, std::uint32_t result)
-    {
-        draws.push_back({lo, hi, result});
-        return result;
+        return static_cast<std::uint32_t>(value % n);
     }
 
     Bytes& spare_;

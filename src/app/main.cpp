@@ -4,7 +4,7 @@
 #include "app/program.hpp"
 #include "cli/answer.hpp"
 #include "cli/command_line.hpp"
-#include "console/program_text.hpp"
+#include "console/platform.hpp"
 #include "console/random_source.hpp"
 
 // Exit status: 0 after the exit screen, after --help or --version, or once

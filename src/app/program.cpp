@@ -5,7 +5,7 @@
 
 #include "cli/messages.hpp"
 #include "console/console.hpp"
-#include "console/open_display.hpp"
+#include "console/platform.hpp"
 #include "screens/main_menu.hpp"
 
 int runProgram(Console& console, RandomSource& random)

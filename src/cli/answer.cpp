@@ -7,9 +7,7 @@
 #include "cli/messages.hpp"
 #include "cli/sheets.hpp"
 #include "console/colour_choice.hpp"
-#include "console/open_display.hpp"
-#include "console/program_text.hpp"
-#include "console/random_source.hpp"
+#include "console/platform.hpp"
 
 namespace {
 
@@ -61,11 +59,7 @@ int answerList(const CommandLine& line)
 
 std::uint64_t seedFor(const CommandLine& line)
 {
-    if (line.seed) {
-        return *line.seed;
-    }
-    Xoshiro256Random clock;
-    return clock.seedFromClock();
+    return line.seed ? *line.seed : seedFromClock();
 }
 
 int answerCommandLine(const CommandLine& line)

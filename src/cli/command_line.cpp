@@ -9,6 +9,7 @@
 #include "cli/messages.hpp"
 #include "cli/version.hpp"
 #include "text/decimal.hpp"
+#include "text/fixed_text.hpp"
 
 namespace {
 
@@ -382,7 +383,84 @@ std::string readLine(CommandLine& line, const std::vector<Token>& read)
     return command->take(line, commandWords);
 }
 
+// ---- The options as the manual page lists them ----
+//
+// Written out while compiling into this file's object, where the build reads
+// them (cmake/facts.cmake) to lay out the manual page's list of options, so
+// that the manual and the usage both come from the table: a line of the
+// limits, "ENCOUNTERS-FACTS most_stretches=N most_seed=N END", then one line
+// an option, "ENCOUNTERS-OPTION name|short|value|commands|help END", with
+// the commands it is for by name ("-" for the program alone; none where it
+// is for all of them) and the help's line breaks as spaces.
+
+constexpr std::string_view kFactMarks = "ENCOUNTERS-FACTS most_stretches= most_seed= END\n";
+constexpr std::string_view kOptionMarks = "ENCOUNTERS-OPTION |||| END\n";
+
+consteval std::size_t manualLinesRoom()
+{
+    std::size_t room = kFactMarks.size() + 2 * FixedText<0>::kMostDigits;
+    for (const OptionSpec& option : kOptions) {
+        room += kOptionMarks.size() + option.name.size() + 1 + option.valueName.size() + option.help.size();
+        for (const CommandSpec& command : kCommands) {
+            room += command.name.size() + 2;
+        }
+    }
+    return room;
+}
+
+using ManualLines = FixedText<manualLinesRoom()>;
+
+consteval void appendManualOption(ManualLines& lines, const OptionSpec& option)
+{
+    lines.append("ENCOUNTERS-OPTION ");
+    lines.append(option.name);
+    lines.append("|");
+    if (option.shortName != 0) {
+        lines.append({&option.shortName, 1});
+    }
+    lines.append("|");
+    lines.append(option.valueName);
+    lines.append("|");
+    unsigned every = 0;
+    for (const CommandSpec& command : kCommands) {
+        every |= command.bit;
+    }
+    bool first = true;
+    for (const CommandSpec& command : kCommands) {
+        if (option.commands != every && (option.commands & command.bit) != 0) {
+            lines.append(first ? "" : ",");
+            lines.append(command.name.empty() ? "-" : command.name);
+            first = false;
+        }
+    }
+    lines.append("|");
+    for (const char c : option.help) {
+        if (c == '|') {
+            throw "an option's help holds a |, which the manual's line keeps for itself";
+        }
+        lines.append(c == '\n' ? std::string_view(" ") : std::string_view(&c, 1));
+    }
+    lines.append(" END\n");
+}
+
+consteval ManualLines manualLines()
+{
+    ManualLines lines;
+    lines.append("ENCOUNTERS-FACTS most_stretches=");
+    lines.appendNumber(static_cast<std::uint64_t>(kMostStretches));
+    lines.append(" most_seed=");
+    lines.appendNumber(kMostSeed);
+    lines.append(" END\n");
+    for (const OptionSpec& option : kOptions) {
+        appendManualOption(lines, option);
+    }
+    return lines;
+}
+
 }  // namespace
+
+// Defined, and so written into the object, though the program never reads it.
+extern constexpr ManualLines kManualOptions = manualLines();
 
 std::span<const OptionSpec> commandLineOptions()
 {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "console/program_text.hpp"
+#include "console/platform.hpp"
 #include "text/utf8.hpp"
 
 namespace {

@@ -44,18 +44,17 @@ std::uint64_t Xoshiro256Random::next()
     return result;
 }
 
-std::uint32_t Xoshiro256Random::below(std::uint32_t n)
+std::uint32_t RandomSource::draw(Range range)
 {
-    if (n == 0) {
-        return 0;
-    }
-    // Take 32 random bits; reject the few values above the largest multiple
-    // of n so that every result is exactly equally likely.
-    const std::uint64_t range = 1ULL << 32U;
-    const std::uint64_t limit = range - range % n;
+    // Values run from 0 to 2^32 - 1, and a range holds up to 2^32 of them.
+    // The values at and above the largest multiple of its size that fits
+    // would make its lowest numbers likelier: they are drawn again.
+    constexpr std::uint64_t kValues = 1ULL << 32U;
+    const std::uint64_t size = std::uint64_t{range.hi} - range.lo + 1;
+    const std::uint64_t limit = kValues - kValues % size;
     std::uint64_t value = 0;
     do {
-        value = next() >> 32U;
+        value = bits(range);
     } while (value >= limit);
-    return static_cast<std::uint32_t>(value % n);
+    return range.lo + static_cast<std::uint32_t>(value % size);
 }

@@ -15,7 +15,9 @@ struct WindowSize {
 };
 
 // What a window shows of the screen: its first rows, or the small-window
-// notice in its place. Every platform's display follows the same rule:
+// notice in its place. The terminal and the Windows console follow the same
+// rule (the page shows the whole grid whatever the window, its font sized to
+// fit, and needs none of this):
 //
 // - A window of at least 80 columns shows the screen's first rows whenever
 //   the rows below its last one hold nothing but blanks; the screen's cursor

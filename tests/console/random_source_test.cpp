@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "console/platform.hpp"
 
 TEST(RandomSource, DegenerateRanges)
 {
@@ -14,6 +19,66 @@ TEST(RandomSource, DegenerateRanges)
         EXPECT_EQ(random.roll(0), 1U);
         EXPECT_EQ(random.roll(1), 1U);
         EXPECT_EQ(random.between(7, 7), 7U);
+    }
+}
+
+// A source of the bits it is given, in order, to see what the one draw
+// makes of them.
+class GivenBits final : public RandomSource {
+public:
+    explicit GivenBits(std::vector<std::uint32_t> bits) : bits_(std::move(bits)) {}
+
+    [[nodiscard]] std::size_t taken() const { return next_; }
+
+private:
+    std::uint32_t bits(Range /*range*/) override { return next_ < bits_.size() ? bits_[next_++] : 0; }
+
+    std::vector<std::uint32_t> bits_;
+    std::size_t next_ = 0;
+};
+
+// 2^32 is 96 more than a multiple of 100, so the 96 highest values would make
+// 1 to 96 likelier than 97 to 100 if they were taken; likewise the 1 highest
+// for a range of 3 and the 562 highest for 999. Each of them is drawn again.
+TEST(RandomSource, TheHighestValuesAreDrawnAgainNotFoldedIn)
+{
+    enum class Asked { Below, Roll, Between };
+    struct Case {
+        const char* what;
+        Asked asked;
+        std::uint32_t lo;
+        std::uint32_t hi;
+        std::vector<std::uint32_t> bits;
+        std::uint32_t result;
+        std::size_t taken;
+    };
+    const Case cases[] = {
+        {"the highest value over 1-100", Asked::Roll, 1, 100, {0xFFFFFFFFU, 41}, 42, 2},
+        {"the lowest value too high over 1-100", Asked::Roll, 1, 100, {4294967200U, 0}, 1, 2},
+        {"the highest value taken over 1-100", Asked::Roll, 1, 100, {4294967199U}, 100, 1},
+        {"several too high in a row", Asked::Roll, 1, 100, {4294967295U, 4294967250U, 4294967200U, 7}, 8, 4},
+        {"the highest value over 0-2", Asked::Below, 0, 2, {0xFFFFFFFFU, 0xFFFFFFFEU}, 2, 2},
+        {"the highest value over 1-999", Asked::Between, 1, 999, {0xFFFFFFFFU, 998}, 999, 2},
+        {"the lowest value too high over 1-999", Asked::Between, 1, 999, {4294966734U, 3}, 4, 2},
+        {"the highest value taken over 1-999", Asked::Between, 1, 999, {4294966733U}, 999, 1},
+        {"every value over the widest range", Asked::Between, 0, 0xFFFFFFFFU, {0xFFFFFFFFU}, 0xFFFFFFFFU, 1},
+    };
+    for (const Case& c : cases) {
+        GivenBits source(c.bits);
+        std::uint32_t result = 0;
+        switch (c.asked) {
+        case Asked::Below:
+            result = source.below(c.hi + 1);
+            break;
+        case Asked::Roll:
+            result = source.roll(c.hi);
+            break;
+        case Asked::Between:
+            result = source.between(c.lo, c.hi);
+            break;
+        }
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(source.taken(), c.taken) << c.what;
     }
 }
 
@@ -58,11 +123,8 @@ TEST(RandomSource, BetweenReachesBothEndsOfAWideRange)
 
 TEST(RandomSource, ClockSeedsDiffer)
 {
-    Xoshiro256Random first;
-    Xoshiro256Random second;
-    first.seedFromClock();
-    second.seedFromClock();
-    EXPECT_NE(first.next(), second.next());
+    const std::uint64_t first = seedFromClock();
+    EXPECT_NE(seedFromClock(), first);
 }
 
 // The generator is the program's own, so a seed gives the same draws on every

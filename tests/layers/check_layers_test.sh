@@ -12,20 +12,43 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 failures=0
-# file (under src/) | include ("<...>" for a system header) | "pass", or what
-# the failure names
+# file (under src/) | include ("<...>" for a system header, "!" before a
+# line written as it stands) | "pass", or what the failure names
+platform_refusal="not a header of the C++ standard library; only a platform's part of the console names a platform"
 cases=(
-  "app/main.cpp|<unistd.h>|only a platform's part of the console names a platform"
-  "screens/region_menu.cpp|<sys/ioctl.h>|only a platform's part of the console names a platform"
-  "console/console.cpp|<termios.h>|only a platform's part of the console names a platform"
+  "app/main.cpp|<unistd.h>|$platform_refusal"
+  "screens/region_menu.cpp|<sys/ioctl.h>|$platform_refusal"
+  "console/console.cpp|<termios.h>|$platform_refusal"
+  "screens/region_menu.cpp|<dirent.h>|$platform_refusal"
+  "screens/region_menu.cpp|<sched.h>|$platform_refusal"
+  "screens/region_menu.cpp|<emscripten.h>|$platform_refusal"
+  "screens/region_menu.cpp|<wincon.h>|$platform_refusal"
+  "screens/region_menu.cpp|<shellapi.h>|$platform_refusal"
+  "screens/region_menu.cpp|<process.h>|$platform_refusal"
+  "screens/region_menu.cpp|<direct.h>|$platform_refusal"
+  "app/main.cpp|<stdio.h>|$platform_refusal"
   "console/posix/terminal.cpp|<linux/kd.h>|pass"
+  "console/posix/terminal.cpp|<unistd.h>|pass"
+  "console/posix/terminal.cpp|<windows.h>|not on src/console/posix/system_headers.txt"
+  "console/posix/terminal.cpp|<dirent.h>|not on src/console/posix/system_headers.txt"
   "console/windows/tone.cpp|<windows.h>|pass"
-  "console/web/web_display.cpp|<emscripten.h>|pass"
+  "console/windows/tone.cpp|<unistd.h>|not on src/console/windows/system_headers.txt"
+  "console/web/web_display.cpp|<emscripten/emscripten.h>|pass"
+  "console/web/web_display.cpp|<windows.h>|not on src/console/web/system_headers.txt"
   "app/main.cpp|<cstdio>|pass"
+  "console/posix/terminal.cpp|<cstdio>|pass"
   "screens/show_entry.cpp|region.hpp|names no layer"
   "screens/show_entry.cpp|regions/region.hpp|names no layer"
   "screens/show_entry.cpp|content/entries/encounter_entry.hpp|pass"
   "console/posix/terminal.cpp|console/posix/signals.hpp|pass"
+  "app/program.cpp|text/../content/tables/encounter_table.hpp|no .. in an include"
+  "app/program.cpp|../content/tables/encounter_table.hpp|no .. in an include"
+  "console/posix/terminal.cpp|<sys/../unistd.h>|no .. in an include"
+  "app/main.cpp|<../cstdio>|no .. in an include"
+  "app/main.cpp|!#include HEADER|an include the scan cannot read"
+  "app/main.cpp|!#include_next <cstdio>|an include the scan cannot read"
+  "app/main.cpp|!#include /* here */ <unistd.h>|an include the scan cannot read"
+  "app/main.cpp|!  #  include <cstdio>  // why|pass"
   "stray.cpp|<cstdio>|not in a layer"
   "tools/stray.cpp|<cstdio>|not in a layer"
 )
@@ -33,7 +56,15 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$entry"
   rm -rf "$work/src"
   mkdir -p "$work/src/$(dirname "$file")"
-  if [[ $include == "<"* ]]; then
+  # The platforms' lists of their system headers, as they stand.
+  for list in "$src"/console/*/system_headers.txt; do
+    copy="$work/src/${list#"$src"/}"
+    mkdir -p "$(dirname "$copy")"
+    cp "$list" "$copy"
+  done
+  if [[ $include == "!"* ]]; then
+    printf '%s\n' "${include#!}" >"$work/src/$file"
+  elif [[ $include == "<"* ]]; then
     printf '#include %s\n' "$include" >"$work/src/$file"
   else
     printf '#include "%s"\n' "$include" >"$work/src/$file"

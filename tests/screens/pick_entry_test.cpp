@@ -83,8 +83,8 @@ TEST(SecondaryRolls, EveryRollPicksItsFirstAndLastRowAtTheEnds)
             continue;
         }
         ScriptedRandom random{1, 100};
-        EXPECT_EQ(&pickEntry(roll, random), roll.rows[0].target.entry) << roll.name;
-        EXPECT_EQ(&pickEntry(roll, random), roll.rows[roll.rows.size() - 1].target.entry) << roll.name;
+        EXPECT_EQ(&pickEntry(roll, random), roll.rows[0].target.entry) << roll.name();
+        EXPECT_EQ(&pickEntry(roll, random), roll.rows[roll.rows.size() - 1].target.entry) << roll.name();
     }
 }
 
@@ -100,7 +100,7 @@ TEST(SecondaryRolls, NameIsTheDistinctMemberKeysJoined)
                 seen.push_back(key);
             }
         }
-        EXPECT_EQ(name, roll.name);
+        EXPECT_EQ(name, roll.name());
     }
 }
 

@@ -11,8 +11,9 @@
 #include "console/random_source.hpp"
 
 // The one scripted random source of the tests, the benchmarks and the fuzz
-// target: it hands out the results it is given, one a draw and in order,
-// and notes every draw as the inclusive range it was drawn from. It needs
+// target: through the one draw that every source's numbers go through, it
+// hands out the results it is given, one a draw and in order, and notes
+// every draw as the inclusive range it was drawn from. It needs
 // no test library: what it does with a draw its script does not answer
 // (a result outside the draw's range, a draw past the script's end) is told
 // to Faults::fault(why), and its Rules say how such a draw is answered.
@@ -38,7 +39,8 @@ public:
 
     struct Rules {
         // A result outside its draw's range is brought inside it; without
-        // this it is a fault (and handed out all the same).
+        // this it is a fault (and brought inside it all the same, as a draw
+        // can give nothing else).
         bool clamp = false;
         PastEnd pastEnd = PastEnd::Fault;
         // Draws noted for draws(); off where a draw must cost nothing more
@@ -54,16 +56,16 @@ public:
 
     void push(std::uint32_t result) { results_.push_back(result); }
 
-    std::uint32_t below(std::uint32_t n) override { return take(0, n == 0 ? 0 : n - 1); }
-    std::uint32_t roll(std::uint32_t n) override { return take(1, std::max(n, 1U)); }
-    std::uint32_t between(std::uint32_t lo, std::uint32_t hi) override { return take(lo, hi); }
-
     // Every draw so far, as the inclusive range it was drawn from.
     [[nodiscard]] const std::vector<Draw>& draws() const { return draws_; }
     [[nodiscard]] std::size_t remaining() const { return results_.size() - next_; }
     [[nodiscard]] bool usedUp() const { return remaining() == 0; }
 
 private:
+    // The scripted result as its offset in the draw's range, which the draw
+    // takes at once.
+    std::uint32_t bits(Range range) override { return take(range.lo, range.hi) - range.lo; }
+
     std::uint32_t take(std::uint32_t lo, std::uint32_t hi)
     {
         if (rules_.noteDraws) {
@@ -80,14 +82,11 @@ private:
             return lo;
         }
         const std::uint32_t result = results_[next_++];
-        if (rules_.clamp) {
-            return std::clamp(result, lo, hi);
-        }
-        if (result < lo || result > hi) {
+        if (!rules_.clamp && (result < lo || result > hi)) {
             Faults::fault("scripted " + std::to_string(result) + " for a draw over " + std::to_string(lo) +
                           "-" + std::to_string(hi));
         }
-        return result;
+        return std::clamp(result, lo, hi);
     }
 
     std::vector<std::uint32_t> results_;

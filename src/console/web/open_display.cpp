@@ -1,4 +1,4 @@
-#include "console/open_display.hpp"
+#include "console/platform.hpp"
 
 #include "console/web/web_display.hpp"
 

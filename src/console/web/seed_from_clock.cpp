@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/random_source.hpp"
+#include "console/platform.hpp"
 #include "console/web/browser_seed.hpp"
 
 // Fills words[0] and words[1] from the browser's random numbers and returns
@@ -12,11 +12,10 @@ EM_JS(double, encountersEntropy, (std::uint32_t * words), {
     return Date.now();
 });
 
-std::uint64_t Xoshiro256Random::seedFromClock()
+// The browser's clock and its random numbers.
+std::uint64_t seedFromClock()
 {
     std::uint32_t words[2] = {0, 0};
     const double clock = encountersEntropy(words);
-    const std::uint64_t seed = browserSeed(static_cast<std::uint64_t>(clock), words[0], words[1]);
-    seed64(seed);
-    return seed;
+    return browserSeed(static_cast<std::uint64_t>(clock), words[0], words[1]);
 }

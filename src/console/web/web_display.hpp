@@ -5,7 +5,7 @@
 #include "console/frame_painter.hpp"
 #include "console/key_gate.hpp"
 #include "console/key_input.hpp"
-#include "console/open_display.hpp"
+#include "console/platform.hpp"
 #include "console/screen.hpp"
 
 // The screen in a web page: frames go to the page's terminal (80 x 25 cells)

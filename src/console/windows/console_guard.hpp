@@ -6,9 +6,11 @@
 // program ends: a normal end, a console control event (Ctrl-C, Ctrl-Break,
 // the window closed, log-off, shut-down) and a crash. Every way out drops the
 // keys still waiting in the console, so that none reaches the command prompt.
-// A control event puts the console back and ends the program at once, taking
-// no lock, with the status of a console program ended by Ctrl-C, the one
-// Windows gives when no handler is installed.
+// A control event waits for the frame being drawn to be whole (the guard's
+// own lock, Hold), puts the console back and ends the program at once,
+// without the C runtime's clean-up and the locks that takes, with the status
+// of a console program ended by Ctrl-C, the one Windows gives when no
+// handler is installed.
 //
 // The control handler runs on a thread of its own, so whatever writes to the
 // console holds the guard meanwhile (Hold): the handler waits until a frame

@@ -1,8 +1,9 @@
-#include "console/program_text.hpp"
+#include "console/platform.hpp"
 
 #include <windows.h>
 #include <cstdio>
 
+#include "console/portable_platform.hpp"
 #include "console/windows/command_line_words.hpp"
 #include "console/windows/wide_text.hpp"
 
@@ -27,7 +28,7 @@ bool writeText(TextStream stream, std::string_view utf8)
     const HANDLE handle = ::GetStdHandle(stream == TextStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     DWORD mode = 0;
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE || ::GetConsoleMode(handle, &mode) == FALSE) {
-        return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();
+        return writeBytes(stream, utf8);
     }
     if (std::fflush(file) != 0) {
         return false;  // what was written through the C runtime goes first

@@ -11,7 +11,7 @@
 #include "console/frame_painter.hpp"
 #include "console/key_gate.hpp"
 #include "console/key_input.hpp"
-#include "console/open_display.hpp"
+#include "console/platform.hpp"
 #include "console/screen.hpp"
 #include "console/window_fit.hpp"
 #include "console/windows/console_guard.hpp"

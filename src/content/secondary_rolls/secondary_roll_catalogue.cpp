@@ -27,7 +27,7 @@ static_assert(allCoverOneToHundred());
 const SecondaryRoll* findSecondaryRoll(std::string_view name)
 {
     for (const SecondaryRoll& roll : kSecondaryRollCatalogue) {
-        if (roll.name == name) {
+        if (roll.name() == name) {
             return &roll;
         }
     }

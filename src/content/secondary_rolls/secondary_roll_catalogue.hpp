@@ -14,26 +14,22 @@ consteval RowTarget entry(std::string_view key)
 // Every secondary roll, in catalogue order.
 // clang-format off
 inline constexpr SecondaryRoll kSecondaryRollCatalogue[] = {
-    {.name = "Bandits / Brigands",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Bandits")},
          {50, 100, entry("Brigands")},
      }},
-    {.name = "Bats / Grey Flyers",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Bats")},
          {50, 100, entry("Grey Flyers")},
      }},
-    {.name = "Bees / Hornets",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Bees")},
          {50, 100, entry("Hornets")},
      }},
-    {.name = "Golden Eagles / Red Eagles / Verrin Eagle / hawk / Screaming Harriers",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 20, entry("Golden Eagles")},
          {21, 40, entry("Red Eagles")},
@@ -41,50 +37,42 @@ inline constexpr SecondaryRoll kSecondaryRollCatalogue[] = {
          {61, 80, entry("hawk")},
          {81, 100, entry("Screaming Harriers")},
      }},
-    {.name = "Black Bears #4 / Dappled Deers / Fen Boars",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 33, entry("Black Bears #4")},
          {34, 66, entry("Dappled Deers")},
          {67, 100, entry("Fen Boars")},
      }},
-    {.name = "Woses",
-     .rollSize = 0,
+    {.rollSize = 0,
      .rows = {
          {1, 100, entry("Woses")},
      }},
-    {.name = "Small Crocodiles / Large Crocodiles",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Small Crocodiles")},
          {50, 100, entry("Large Crocodiles")},
      }},
-    {.name = "Large Wels",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Large Wels")},
          {50, 100, entry("Large Wels")},
      }},
-    {.name = "Sturgeon / Wels",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Sturgeon")},
          {50, 100, entry("Wels")},
      }},
-    {.name = "Eels / Pike",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Eels")},
          {50, 100, entry("Pike")},
      }},
-    {.name = "Gnats / Mosquitos",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Gnats")},
          {50, 100, entry("Mosquitos")},
      }},
-    {.name = "Bees / Dumbledoors / Grey Flyers / Hummerhorns / Neekerbreeker / Morgai Flies / Mosquitos",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 15, entry("Bees")},
          {16, 30, entry("Dumbledoors")},
@@ -94,38 +82,32 @@ inline constexpr SecondaryRoll kSecondaryRollCatalogue[] = {
          {76, 85, entry("Morgai Flies")},
          {86, 100, entry("Mosquitos")},
      }},
-    {.name = "Leeches / Lampreys",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Leeches")},
          {50, 100, entry("Lampreys")},
      }},
-    {.name = "Mercenaries / Brigands",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Mercenaries")},
          {50, 100, entry("Brigands")},
      }},
-    {.name = "Nagoz / Herumor",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 74, entry("Nagoz")},
          {75, 100, entry("Herumor")},
      }},
-    {.name = "Nimfiaras / Wild Aurochs",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Nimfiaras")},
          {50, 100, entry("Wild Aurochs")},
      }},
-    {.name = "Officers / Bodyguards",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 24, entry("Officers")},
          {25, 100, entry("Bodyguards")},
      }},
-    {.name = "Goose / Gorcrows #2 / Hopta / Jatewoone / Short-Eared Owl",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 20, entry("Goose")},
          {21, 40, entry("Gorcrows #2")},
@@ -133,77 +115,65 @@ inline constexpr SecondaryRoll kSecondaryRollCatalogue[] = {
          {61, 80, entry("Jatewoone")},
          {81, 100, entry("Short-Eared Owl")},
      }},
-    {.name = "Blue Otter / Black Minks",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Blue Otter")},
          {50, 100, entry("Black Minks")},
      }},
-    {.name = "Prelaz Bic young / Prelaz Bic mature / Prelaz Bic old",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 33, entry("Prelaz Bic young")},
          {34, 66, entry("Prelaz Bic mature")},
          {67, 100, entry("Prelaz Bic old")},
      }},
-    {.name = "Sand Devil young / Sand Devil mature / Sand Devil old",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 33, entry("Sand Devil young")},
          {34, 66, entry("Sand Devil mature")},
          {67, 100, entry("Sand Devil old")},
      }},
-    {.name = "Sheep / Mountain Goats",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Sheep")},
          {50, 100, entry("Mountain Goats")},
      }},
-    {.name = "Mars Adders / Nathrach",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Mars Adders")},
          {50, 100, entry("Nathrach")},
      }},
-    {.name = "Smugglers / Rogues",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Smugglers")},
          {50, 100, entry("Rogues")},
      }},
-    {.name = "Arnathrach / Nathrach / Mars Adders",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 10, entry("Arnathrach")},
          {11, 50, entry("Nathrach")},
          {51, 100, entry("Mars Adders")},
      }},
-    {.name = "thieves / Brigands",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("thieves")},
          {50, 100, entry("Brigands")},
      }},
-    {.name = "thieves / Sea Raiders",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("thieves")},
          {50, 100, entry("Sea Raiders")},
      }},
-    {.name = "Vuk / Merisc Tyke",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Vuk")},
          {50, 100, entry("Merisc Tyke")},
      }},
-    {.name = "Wolves #1 / Wargs",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Wolves #1")},
          {50, 100, entry("Wargs")},
      }},
-    {.name = "Wool Carriers / Grain Carriers",
-     .rollSize = 100,
+    {.rollSize = 100,
      .rows = {
          {1, 49, entry("Wool Carriers")},
          {50, 100, entry("Grain Carriers")},
@@ -215,7 +185,7 @@ inline constexpr SecondaryRoll kSecondaryRollCatalogue[] = {
 consteval RowTarget secondary(std::string_view name)
 {
     for (const SecondaryRoll& roll : kSecondaryRollCatalogue) {
-        if (roll.name == name) {
+        if (roll.name() == name) {
             return {.secondaryRoll = &roll};
         }
     }

@@ -1,4 +1,4 @@
-#include "console/program_text.hpp"
+#include "console/platform.hpp"
 
 #include <string>
 #include <vector>

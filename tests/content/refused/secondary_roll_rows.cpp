@@ -3,8 +3,7 @@
 // nothing, and the compiler must refuse it.
 #include "content/secondary_rolls/secondary_roll_catalogue.hpp"
 
-constexpr SecondaryRoll kProbe{.name = "Bats / Grey Flyers",
-                               .rollSize = 100,
+constexpr SecondaryRoll kProbe{.rollSize = 100,
                                .rows = {
                                    {1, 49, entry("Bats")},
 #ifdef ROW_NAMES_NOTHING

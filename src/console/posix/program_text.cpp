@@ -1,0 +1,15 @@
+#include "console/platform.hpp"
+
+#include "console/portable_platform.hpp"
+
+// Arguments come as bytes and a terminal shows UTF-8: both as they stand.
+
+std::vector<std::string> programArguments(int argc, char** argv)
+{
+    return argumentsAsBytes(argc, argv);
+}
+
+bool writeText(TextStream stream, std::string_view utf8)
+{
+    return writeBytes(stream, utf8);
+}

@@ -1,0 +1,9 @@
+#include "console/platform.hpp"
+
+#include "console/portable_platform.hpp"
+
+// The clocks are all a console program seeds from.
+std::uint64_t seedFromClock()
+{
+    return seedFromClocks();
+}
