@@ -1,7 +1,9 @@
 // The page around the program: an 80 x 25 terminal in the PC colours that
-// fits the window, key presses and taps turned into the bytes the program
-// reads, the tone, and the notes below the terminal. It knows nothing of what
-// the program shows beyond the text under a tap.
+// fits the window, or on a narrow window the same cells in a reading view;
+// key presses, taps and buttons turned into the bytes the program reads; the
+// rows and each whole screen for screen readers; the tone; and the notes
+// below the terminal. It knows nothing of what the program shows beyond the
+// terminal's cells and the choices written on them.
 (function () {
   "use strict";
 
@@ -525,42 +527,28 @@
   // The rows for screen readers, each row that shows anything an item of a
   // list (the grid itself is hidden from them), and the live region that says
   // each new screen once, whole, when the program waits on it.
-  const readerRows = document.getElementById("rows");
-  const spoken = document.getElementById("spoken");
-  let shownRows = null;
-  let saidLines = null;
-
-  function showReaderRows(rows) {
-    const texts = rows.map(rowText).filter((text) => text !== "");
-    const signature = texts.join("\n");
-    if (signature === shownRows) {
-      return;
-    }
-    shownRows = signature;
-    readerRows.replaceChildren(
-      ...texts.map((text) => {
-        const item = document.createElement("li");
-        item.textContent = text;
-        return item;
-      }),
-    );
+  // Lines of text as elements of one kind in a container, written only when
+  // they differ from what it holds.
+  function textsIn(container, tag) {
+    let shown = null;
+    return (texts) => {
+      const signature = texts.join("\n");
+      if (signature !== shown) {
+        shown = signature;
+        container.replaceChildren(
+          ...texts.map((text) => {
+            const element = document.createElement(tag);
+            element.textContent = text;
+            return element;
+          }),
+        );
+      }
+    };
   }
-
-  function announce() {
-    const lines = spokenLines(screenCells());
-    const signature = lines.join("\n");
-    if (signature === saidLines) {
-      return;
-    }
-    saidLines = signature;
-    spoken.replaceChildren(
-      ...lines.map((text) => {
-        const line = document.createElement("p");
-        line.textContent = text;
-        return line;
-      }),
-    );
-  }
+  const writeReaderRows = textsIn(document.getElementById("rows"), "li");
+  const say = textsIn(document.getElementById("spoken"), "p");
+  const showReaderRows = (rows) => writeReaderRows(rows.map(rowText).filter((text) => text !== ""));
+  const announce = () => say(spokenLines(screenCells()));
   // Once the frames written so far are in the terminal.
   const announceWhenWritten = () => term.write("", announce);
 

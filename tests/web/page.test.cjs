@@ -173,8 +173,7 @@ describe("waiting for a key", () => {
   test("the page does next to nothing while the program waits", { skip: needs("devtools") }, async () => {
     const page = await web.openPage(browser, web.fileUrl());
     await page.press("c");
-    // The terminal's rows for screen readers follow the screen at most once a
-    // second: that last update is part of the key's work.
+    // Whatever follows the key's screen has settled by then.
     await sleep(1200);
     const cdp = await page.devtools();
     await cdp.send("Performance.enable");
@@ -912,21 +911,12 @@ describe("screen readers hear whole screens", () => {
 
 // ---- The reading view on narrow screens ----
 
-// The reading view as shown: each line's text, size and place, the page's
-// width, and each run of text with its colour and the background behind it.
+// The reading view as shown: each line's text, size and place, and the
+// page's width.
 function readingView(page) {
   return page.evaluate(() => {
     const reading = document.getElementById("reading");
     const lines = [...reading.querySelectorAll(".line")];
-    const behind = (element) => {
-      for (let at = element; at; at = at.parentElement) {
-        const colour = getComputedStyle(at).backgroundColor;
-        if (colour !== "rgba(0, 0, 0, 0)" && colour !== "transparent") {
-          return colour;
-        }
-      }
-      return "rgb(0, 0, 0)";
-    };
     // A wrapped line's continuation starts further in than its first line.
     const indented = (line) => {
       const range = document.createRange();
@@ -948,13 +938,31 @@ function readingView(page) {
       indented: lines.map(indented).filter((wrapped) => wrapped !== null),
       pageWidth: document.documentElement.scrollWidth,
       width: innerWidth,
-      runs: [...reading.querySelectorAll("span")].map((span) => ({
-        text: span.textContent,
-        colour: getComputedStyle(span).color,
-        background: behind(span),
-      })),
     };
   });
+}
+
+// Each element matching a selector that shows text of its own (not the
+// terminal's, nor the screen readers' out of sight): its text, the colour
+// drawn and the background behind it.
+function shownTexts(selector) {
+  const behind = (element) => {
+    for (let at = element; at; at = at.parentElement) {
+      const colour = getComputedStyle(at).backgroundColor;
+      if (colour !== "rgba(0, 0, 0, 0)" && colour !== "transparent") {
+        return colour;
+      }
+    }
+    return "rgb(0, 0, 0)";
+  };
+  const found = [];
+  for (const element of document.querySelectorAll(selector)) {
+    const own = [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== "");
+    if (own && !element.closest("#terminal, .for-readers") && element.getClientRects().length > 0) {
+      found.push({ what: element.id || element.tagName, text: element.textContent, colour: getComputedStyle(element).color, background: behind(element) });
+    }
+  }
+  return found;
 }
 
 // A control of the page used as a finger or the mouse does, scrolled to first.
@@ -998,7 +1006,7 @@ for (const viewport of [
       // with "Easier to read" on.
       assert.equal(expected.screens[0].foreground[3][0], "1");
       await page.waitFor(() => document.querySelectorAll("#reading .line").length > 0);
-      const key = (await readingView(page)).runs.find((run) => run.text.startsWith("a »"));
+      const key = (await page.evaluate(shownTexts, "#reading span")).find((run) => run.text.startsWith("a »"));
       await showExactScreen(page);
       await page.evaluate(() => (window.encounters.terminal.options.minimumContrastRatio = 4.5));
       await sleep(100);
@@ -1018,7 +1026,7 @@ for (const viewport of [
         rows.pop();
       }
       await page.waitFor((count) => document.querySelectorAll("#reading .line").length === count, rows.length);
-      const view = await readingView(page);
+      const view = { ...(await readingView(page)), runs: await page.evaluate(shownTexts, "#reading span") };
       assert.equal(view.shown, true, "the reading view is shown");
       assert.equal(view.grid, 0, "the grid takes no room");
       assert.deepEqual(view.texts, rows, "every row of the screen, as its text");
@@ -1029,7 +1037,7 @@ for (const viewport of [
         assert.ok(view.indented.length >= 5, "long rows wrap: " + view.indented.length);
       }
       assert.ok(view.indented.every(Boolean), "each continuation is indented");
-      for (const run of view.runs.filter((candidate) => candidate.text.trim() !== "")) {
+      for (const run of view.runs) {
         assert.ok(contrast(run.colour, run.background) >= 4.5, JSON.stringify(run));
       }
       // Colours that stand out already are the PC's: the command bar's yellow
@@ -1122,25 +1130,7 @@ describe("every control gives the keys back", () => {
   test("every text of the page stands out 4.5 : 1 or more", async () => {
     const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
     await page.evaluate(() => (document.getElementById("licences").open = true));
-    const texts = await page.evaluate(() => {
-      const behind = (element) => {
-        for (let at = element; at; at = at.parentElement) {
-          const colour = getComputedStyle(at).backgroundColor;
-          if (colour !== "rgba(0, 0, 0, 0)" && colour !== "transparent") {
-            return colour;
-          }
-        }
-        return "rgb(0, 0, 0)";
-      };
-      const found = [];
-      for (const element of document.querySelectorAll("body *:not(script):not(style)")) {
-        const own = [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== "");
-        if (own && !element.closest("#terminal, .for-readers") && element.getClientRects().length > 0) {
-          found.push({ what: element.id || element.tagName, colour: getComputedStyle(element).color, background: behind(element) });
-        }
-      }
-      return found;
-    });
+    const texts = await page.evaluate(shownTexts, "body *:not(script):not(style)");
     assert.ok(texts.some((text) => text.what === "SUMMARY"), "the licences' summary is among them");
     for (const text of texts) {
       assert.ok(contrast(text.colour, text.background) >= 4.5, JSON.stringify(text));
