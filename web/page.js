@@ -838,6 +838,164 @@
     fit();
   }
 
+  // ---- Prepare: sheets rolled ahead of a session ----
+
+  // The program's own roll and list, asked for with the words a terminal
+  // takes ("roll c b 3 then j a --seed 42 --format markdown") and answered
+  // with the bytes `encounters` prints for them, by the same code; the page
+  // asks between keys, while the program waits. A panel below the screen
+  // makes the words from a form and shows the sheet, to copy or download.
+  let program = null; // the running program, once it is ready
+  const decoder = new TextDecoder();
+
+  function askProgram(words) {
+    const bytes = encoder.encode(words.map((word) => word + "\0").join(""));
+    const at = program._malloc(bytes.length);
+    program.HEAPU8.set(bytes, at);
+    const status = program._encountersPrepareSheet(at, words.length);
+    program._free(at);
+    const start = program._encountersPreparedText();
+    const text = decoder.decode(program.HEAPU8.subarray(start, start + program._encountersPreparedSize()));
+    return { status, text };
+  }
+
+  const legsBox = document.getElementById("legs");
+  const sheetBox = document.getElementById("sheet");
+  const sheetCommand = document.getElementById("sheet-command");
+  const sheetActions = document.getElementById("sheet-actions");
+  const download = document.getElementById("download-sheet");
+  const copied = document.getElementById("copied");
+  const SHEET_FILES = {
+    text: ["encounters-sheet.txt", "text/plain"],
+    compact: ["encounters-sheet.txt", "text/plain"],
+    markdown: ["encounters-sheet.md", "text/markdown"],
+    json: ["encounters-sheet.jsonl", "application/jsonl"],
+  };
+  let regions = []; // each region's key, name and sub-areas, as list --json gives them
+  let sheetAddress = null;
+  let sheetFile = null; // what the download link gives, for a look from outside
+
+  function option(value, label) {
+    const choice = document.createElement("option");
+    choice.value = value;
+    choice.textContent = value + " » " + label;
+    return choice;
+  }
+
+  function addLeg() {
+    const leg = document.createElement("p");
+    leg.className = "leg";
+    const region = document.createElement("select");
+    region.className = "leg-region";
+    region.append(...regions.map((each) => option(each.region, each.regionName)));
+    const subArea = document.createElement("select");
+    subArea.className = "leg-sub-area";
+    const fillSubAreas = () => {
+      const chosen = regions.find((each) => each.region === region.value);
+      subArea.replaceChildren(...chosen.subAreas.map((each) => option(each.subArea, each.subAreaLabel)));
+    };
+    region.addEventListener("change", fillSubAreas);
+    fillSubAreas();
+    const stretches = document.createElement("input");
+    stretches.className = "leg-stretches";
+    stretches.type = "number";
+    stretches.min = "1";
+    stretches.value = "1";
+    stretches.inputMode = "numeric";
+    const remove = document.createElement("button");
+    remove.type = "button";
+    remove.textContent = "Remove";
+    remove.addEventListener("click", () => {
+      if (legsBox.children.length > 1) {
+        leg.remove();
+      }
+      backToTerminal();
+    });
+    const labelled = (text, control) => {
+      const label = document.createElement("label");
+      label.append(text + " ", control);
+      return label;
+    };
+    leg.append(labelled("Region", region), " ", labelled("Sub-area", subArea), " ", labelled("Stretches", stretches), " ", remove);
+    legsBox.appendChild(leg);
+  }
+
+  // The words of the sheet the form asks for.
+  function sheetWords() {
+    const words = ["roll"];
+    for (const leg of legsBox.querySelectorAll(".leg")) {
+      if (words.length > 1) {
+        words.push("then");
+      }
+      words.push(leg.querySelector(".leg-region").value, leg.querySelector(".leg-sub-area").value);
+      words.push(leg.querySelector(".leg-stretches").value.trim() || "1");
+    }
+    const seed = document.getElementById("sheet-seed").value.trim();
+    if (seed !== "") {
+      words.push("--seed", seed);
+    }
+    words.push("--format", document.getElementById("sheet-format").value);
+    return words;
+  }
+
+  function rollSheet() {
+    const words = sheetWords();
+    const { status, text } = askProgram(words);
+    sheetCommand.textContent = "encounters " + words.join(" ");
+    if (sheetAddress !== null) {
+      URL.revokeObjectURL(sheetAddress);
+      sheetAddress = null;
+    }
+    copied.textContent = "";
+    sheetBox.hidden = false;
+    sheetBox.textContent = text;
+    sheetActions.hidden = status !== 0;
+    if (status === 0) {
+      const [name, type] = SHEET_FILES[words.at(-1)];
+      sheetFile = new Blob([text], { type: type + ";charset=utf-8" });
+      sheetAddress = URL.createObjectURL(sheetFile);
+      download.href = sheetAddress;
+      download.download = name;
+    }
+  }
+
+  async function copySheet() {
+    try {
+      await navigator.clipboard.writeText(sheetBox.textContent);
+      copied.textContent = "Copied.";
+    } catch (error) {
+      // Where the browser keeps the clipboard from the page: the sheet is
+      // selected, for the user to copy.
+      getSelection().selectAllChildren(sheetBox);
+      copied.textContent = "Selected: copy it with the browser's Copy.";
+    }
+  }
+
+  function startPreparing(running) {
+    program = running;
+    const { status, text } = askProgram(["list", "--json"]);
+    if (status !== 0) {
+      return;
+    }
+    regions = text
+      .split("\n")
+      .filter((line) => line !== "")
+      .map((line) => JSON.parse(line));
+    addLeg();
+  }
+
+  document.getElementById("add-leg").addEventListener("click", () => {
+    addLeg();
+    backToTerminal();
+  });
+  document.getElementById("roll-sheet").addEventListener("click", () => {
+    rollSheet();
+    backToTerminal();
+  });
+  document.getElementById("copy-sheet").addEventListener("click", () => copySheet().then(backToTerminal));
+  download.addEventListener("click", () => setTimeout(backToTerminal));
+  document.querySelector("#prepare summary").addEventListener("click", backToTerminal);
+
   // The view and the buttons follow the window, and the switch between the
   // reading view and the exact grid.
   function refit() {
@@ -851,7 +1009,7 @@
     backToTerminal();
   });
 
-  window.encounters = { terminal: term, timings, choicesOn, spokenLines, readableColour };
+  window.encounters = { terminal: term, timings, choicesOn, spokenLines, readableColour, sheetFile: () => sheetFile };
 
   // ---- Start ----
 
@@ -878,7 +1036,9 @@
         failed(text);
       },
       onAbort: (why) => failed(String(why)),
-    }).catch((error) => failed(String(error)));
+    })
+      .then(startPreparing)
+      .catch((error) => failed(String(error)));
   } catch (error) {
     failed(String(error));
   }

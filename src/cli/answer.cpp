@@ -40,21 +40,10 @@ int printSheet(Write write)
     return 0;
 }
 
-int roll(const CommandLine& line)
+int sheet(const CommandLine& line)
 {
-    const bool text = line.format == SheetFormat::Text;
-    const RollRequest request{.legs = line.legs,
-                              .seed = seedFor(line),
-                              .format = line.format,
-                              .colours = text && coloursWanted() && standardOutputTakesColours(),
-                              .everyStretchAnEncounter = line.everyStretchAnEncounter};
-    return printSheet([&](const SheetOut& out) { return writeRollSheet(request, out); });
-}
-
-int list(const CommandLine& line)
-{
-    const ListRequest request{.region = line.region, .subArea = line.subArea, .format = line.format};
-    return printSheet([&](const SheetOut& out) { return writeCatalogueList(request, out); });
+    const bool colours = coloursWanted() && standardOutputTakesColours();
+    return printSheet([&](const SheetOut& out) { return writeCommandSheet(line, colours, out); });
 }
 
 }  // namespace
@@ -68,6 +57,20 @@ std::uint64_t seedFor(const CommandLine& line)
     return clock.seedFromClock();
 }
 
+std::string writeCommandSheet(const CommandLine& line, bool colours, const SheetOut& out)
+{
+    if (line.action == CommandLine::Action::List) {
+        const ListRequest request{.region = line.region, .subArea = line.subArea, .format = line.format};
+        return writeCatalogueList(request, out);
+    }
+    const RollRequest request{.legs = line.legs,
+                              .seed = seedFor(line),
+                              .format = line.format,
+                              .colours = colours && line.format == SheetFormat::Text,
+                              .everyStretchAnEncounter = line.everyStretchAnEncounter};
+    return writeRollSheet(request, out);
+}
+
 int answerCommandLine(const CommandLine& line)
 {
     switch (line.action) {
@@ -78,9 +81,8 @@ int answerCommandLine(const CommandLine& line)
     case CommandLine::Action::Refuse:
         return reportRefusal(line.refusal);
     case CommandLine::Action::Roll:
-        return roll(line);
     case CommandLine::Action::List:
-        return list(line);
+        return sheet(line);
     case CommandLine::Action::Run:
         break;
     }

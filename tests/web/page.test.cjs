@@ -965,15 +965,16 @@ function shownTexts(selector) {
   return found;
 }
 
-// A control of the page used as a finger or the mouse does, scrolled to first.
-async function useControl(page, selector) {
+// A control of the page used as a finger (where the engine has touches) or
+// the mouse does, scrolled to first.
+async function useControl(page, selector, finger = has("touchScreen")) {
   const at = await page.evaluate((selector) => {
     const element = document.querySelector(selector);
     element.scrollIntoView({ block: "center" });
     const rect = element.getBoundingClientRect();
     return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
   }, selector);
-  await (has("touchScreen") ? page.tap(at.x, at.y) : page.click(at.x, at.y));
+  await (finger ? page.tap(at.x, at.y) : page.click(at.x, at.y));
 }
 
 // Types a key by its button, as a finger or the mouse does.
@@ -1129,7 +1130,12 @@ describe("every control gives the keys back", () => {
 
   test("every text of the page stands out 4.5 : 1 or more", async () => {
     const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
-    await page.evaluate(() => (document.getElementById("licences").open = true));
+    await page.evaluate(() => {
+      document.getElementById("licences").open = true;
+      document.getElementById("prepare").open = true;
+      document.getElementById("roll-sheet").click();
+    });
+    await page.waitFor(() => document.getElementById("sheet").textContent !== "");
     const texts = await page.evaluate(shownTexts, "body *:not(script):not(style)");
     assert.ok(texts.some((text) => text.what === "SUMMARY"), "the licences' summary is among them");
     for (const text of texts) {
@@ -1170,6 +1176,103 @@ describe("the first tone waits for the sound to start", () => {
     );
     const late = starts[1].at - (await page.evaluate(() => window.typedAt));
     assert.ok(late < 150, "the second tone started " + late.toFixed(0) + " ms after its key");
+    await page.close();
+  });
+});
+
+// ---- Sheets prepared on the page ----
+
+// The native program, built for this machine, that the page's sheets are
+// compared with (.ci/web.sh builds it and names it).
+const NATIVE = process.env.ENCOUNTERS_NATIVE;
+
+// What the native program prints for the words of a command line, and its
+// exit status.
+function nativeAnswer(words) {
+  const { spawnSync } = require("node:child_process");
+  const run = spawnSync(NATIVE, words, { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+// Fills the panel's form for a journey (each leg a region's key, a
+// sub-area's key and its stretches) and rolls it by the button; gives the
+// words it shows and the sheet.
+async function prepareSheet(page, journey) {
+  const legs = () => page.evaluate(() => document.querySelectorAll("#legs .leg").length);
+  while ((await legs()) < journey.legs.length) {
+    await useControl(page, "#add-leg", false);
+  }
+  while ((await legs()) > journey.legs.length) {
+    await useControl(page, "#legs .leg:last-child button", false);
+  }
+  await page.evaluate((journey) => {
+    const legs = [...document.querySelectorAll("#legs .leg")];
+    journey.legs.forEach(([region, subArea, stretches], i) => {
+      const regionBox = legs[i].querySelector(".leg-region");
+      regionBox.value = region;
+      regionBox.dispatchEvent(new Event("change"));
+      legs[i].querySelector(".leg-sub-area").value = subArea;
+      legs[i].querySelector(".leg-stretches").value = String(stretches);
+    });
+    document.getElementById("sheet-seed").value = journey.seed;
+    document.getElementById("sheet-format").value = journey.format;
+  }, journey);
+  await useControl(page, "#roll-sheet", false);
+  return page.evaluate(() => ({
+    command: document.getElementById("sheet-command").textContent,
+    sheet: document.getElementById("sheet").textContent,
+    offered: !document.getElementById("sheet-actions").hidden,
+  }));
+}
+
+describe("the Prepare panel", () => {
+  test("its sheets are the bytes encounters roll prints, to copy and download", { skip: !NATIVE && "no native program to compare with: ENCOUNTERS_NATIVE names none (.ci/web.sh builds one)" }, async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    await page.waitFor(() => document.querySelectorAll("#legs .leg").length === 1);
+    await useControl(page, "#prepare summary", false);
+    assert.equal(await page.evaluate(() => document.getElementById("prepare").open), true);
+    // Copies go where the test can read them.
+    await page.evaluate(() => {
+      window.copiedText = null;
+      Object.defineProperty(navigator, "clipboard", { value: { writeText: async (text) => (window.copiedText = text) } });
+    });
+    const journeys = [
+      { legs: [["c", "a", 3], ["c", "b", 2], ["c", "c", 1]], seed: "42", format: "text", file: "encounters-sheet.txt" },
+      { legs: [["a", "b", 2], ["j", "a", 3]], seed: "18446744073709551615", format: "markdown", file: "encounters-sheet.md" },
+      { legs: [["h", "a", 5]], seed: "7", format: "json", file: "encounters-sheet.jsonl" },
+      { legs: [["g", "b", 4], ["b", "a", 2]], seed: "1", format: "compact", file: "encounters-sheet.txt" },
+    ];
+    for (const journey of journeys) {
+      const made = await prepareSheet(page, journey);
+      const words = made.command.split(" ").slice(1);
+      const native = nativeAnswer(words);
+      assert.equal(native.status, 0, made.command + ": " + native.err);
+      assert.equal(made.sheet, native.out, made.command + ": the page's sheet is the native one");
+      assert.ok(made.sheet.length > 0 && made.offered, made.command);
+      assert.equal(await focused(page), "xterm-helper-textarea", "the keys go back to the program after rolling");
+      // Downloaded: the same bytes, in a file named for its format (the
+      // page's security policy lets no script of the test read the link).
+      const file = await page.evaluate(async () => {
+        const link = document.getElementById("download-sheet");
+        return { name: link.download, address: link.href.slice(0, 5), bytes: await window.encounters.sheetFile().text() };
+      });
+      assert.deepEqual(file, { name: journey.file, address: "blob:", bytes: native.out }, made.command + ": the download");
+      await useControl(page, "#copy-sheet", false);
+      await page.waitFor(() => window.copiedText !== null);
+      assert.equal(await page.evaluate(() => window.copiedText), native.out, made.command + ": the copy");
+      await page.evaluate(() => (window.copiedText = null));
+    }
+    // A journey refused: the line the native program writes on its standard
+    // error, and nothing offered.
+    const refused = await prepareSheet(page, { legs: [["c", "b", 0]], seed: "42", format: "text" });
+    const native = nativeAnswer(refused.command.split(" ").slice(1));
+    assert.equal(native.status, 2);
+    assert.deepEqual([refused.sheet, refused.offered], [native.err, false]);
+    // The program plays on after its sheets, from where it was.
+    const expected = web.expectedSession(["c", "b"]);
+    await page.press("c");
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "c and b after the sheets");
     await page.close();
   });
 });
