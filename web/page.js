@@ -547,10 +547,23 @@
   }
   const writeReaderRows = textsIn(document.getElementById("rows"), "li");
   const say = textsIn(document.getElementById("spoken"), "p");
-  const showReaderRows = (rows) => writeReaderRows(rows.map(rowText).filter((text) => text !== ""));
+  // The rows' text alone, as the terminal gives it, trailing blanks left out.
+  function showReaderRows() {
+    const buffer = term.buffer.active;
+    const texts = [];
+    for (let row = 0; row < ROWS; row++) {
+      const line = buffer.getLine(buffer.viewportY + row);
+      const text = line ? line.translateToString(true).trimEnd() : "";
+      if (text.trim() !== "") {
+        texts.push(text);
+      }
+    }
+    writeReaderRows(texts);
+  }
   const announce = () => say(spokenLines(screenCells()));
-  // Once the frames written so far are in the terminal.
-  const announceWhenWritten = () => term.write("", announce);
+  // Once the frames written so far are in the terminal and drawn: the
+  // screen comes first.
+  const announceWhenWritten = () => term.write("", () => requestAnimationFrame(() => setTimeout(announce)));
 
   // ---- The reading view ----
 
@@ -673,13 +686,13 @@
   let shownKeys = "";
   let lastPointer = "mouse"; // the kind of pointer last pressed: a touch leaves the focus where it is
 
-  function showKeyButtons(rows) {
+  function showKeyButtons() {
     keysBox.hidden = !(touchScreen || readingShown());
     if (keysBox.hidden) {
       return;
     }
     const offered = [];
-    for (const cells of rows) {
+    for (const cells of screenCells()) {
       const chars = cells.map((cell) => cell.ch);
       for (const choice of choicesOn(chars)) {
         offered.push({ key: choice.key, label: chars.slice(choice.start, choice.end).join("") });
@@ -805,9 +818,10 @@
       if (timings.firstFrameParsed === null) {
         timings.firstFrameParsed = performance.now();
       }
-      const cells = screenCells();
-      showReaderRows(cells);
-      showReading(cells);
+      showReaderRows();
+      if (readingShown()) {
+        showReading(screenCells());
+      }
       requestAnimationFrame(() => {
         const now = performance.now();
         if (timings.firstFrameDrawn === null) {
@@ -818,7 +832,7 @@
           timings.keyScreenDrawn = now;
         }
         timings.frames += 1;
-        showKeyButtons(cells);
+        showKeyButtons();
       });
     });
   }
@@ -971,8 +985,12 @@
     }
   }
 
-  function startPreparing(running) {
-    program = running;
+  // The panel is filled when it is first opened, not while the page starts.
+  const preparePanel = document.getElementById("prepare");
+  function startPreparing() {
+    if (program === null || !preparePanel.open || regions.length > 0) {
+      return;
+    }
     const { status, text } = askProgram(["list", "--json"]);
     if (status !== 0) {
       return;
@@ -995,12 +1013,16 @@
   document.getElementById("copy-sheet").addEventListener("click", () => copySheet().then(backToTerminal));
   download.addEventListener("click", () => setTimeout(backToTerminal));
   document.querySelector("#prepare summary").addEventListener("click", backToTerminal);
+  preparePanel.addEventListener("toggle", startPreparing);
 
   // The view and the buttons follow the window, and the switch between the
   // reading view and the exact grid.
   function refit() {
     fit();
-    showKeyButtons(screenCells());
+    if (readingShown()) {
+      showReading(screenCells());
+    }
+    showKeyButtons();
   }
   window.addEventListener("resize", refit);
   viewSwitch.addEventListener("click", () => {
@@ -1037,7 +1059,10 @@
       },
       onAbort: (why) => failed(String(why)),
     })
-      .then(startPreparing)
+      .then((running) => {
+        program = running;
+        startPreparing();
+      })
       .catch((error) => failed(String(error)));
   } catch (error) {
     failed(String(error));

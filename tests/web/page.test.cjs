@@ -1133,8 +1133,9 @@ describe("every control gives the keys back", () => {
     await page.evaluate(() => {
       document.getElementById("licences").open = true;
       document.getElementById("prepare").open = true;
-      document.getElementById("roll-sheet").click();
     });
+    await page.waitFor(() => document.querySelectorAll("#legs .leg").length === 1);
+    await page.evaluate(() => document.getElementById("roll-sheet").click());
     await page.waitFor(() => document.getElementById("sheet").textContent !== "");
     const texts = await page.evaluate(shownTexts, "body *:not(script):not(style)");
     assert.ok(texts.some((text) => text.what === "SUMMARY"), "the licences' summary is among them");
@@ -1228,9 +1229,10 @@ async function prepareSheet(page, journey) {
 describe("the Prepare panel", () => {
   test("its sheets are the bytes encounters roll prints, to copy and download", { skip: !NATIVE && "no native program to compare with: ENCOUNTERS_NATIVE names none (.ci/web.sh builds one)" }, async () => {
     const page = await web.openPage(browser, web.fileUrl());
-    await page.waitFor(() => document.querySelectorAll("#legs .leg").length === 1);
     await useControl(page, "#prepare summary", false);
     assert.equal(await page.evaluate(() => document.getElementById("prepare").open), true);
+    // Filled once opened.
+    await page.waitFor(() => document.querySelectorAll("#legs .leg").length === 1);
     // Copies go where the test can read them.
     await page.evaluate(() => {
       window.copiedText = null;
