@@ -526,9 +526,9 @@
 
   // The rows for screen readers, each row that shows anything an item of a
   // list (the grid itself is hidden from them), and the live region that says
-  // each new screen once, whole, when the program waits on it.
-  // Lines of text as elements of one kind in a container, written only when
-  // they differ from what it holds.
+  // each new screen once, whole, when the program waits on it: each lines of
+  // text as elements of one kind in a container, written only when they
+  // differ from what it holds.
   function textsIn(container, tag) {
     let shown = null;
     return (texts) => {
