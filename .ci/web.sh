@@ -42,6 +42,14 @@ fi
 node_major=$(node -p 'process.versions.node.split(".")[0]')
 [ "$node_major" -ge 20 ] || { echo "web.sh: Node $node_major is too old for playwright-core (needs 20 or later)" >&2; exit 1; }
 
+# The page's Prepare panel makes the sheets of roll with the program's own
+# code: its tests compare them with the native program's, built here as the
+# README builds it.
+echo "== The native program (preset release), for the page's sheets to be compared with"
+cmake --preset release >/dev/null
+cmake --build --preset release
+export ENCOUNTERS_NATIVE=$PWD/build/release/encounters
+
 echo "== Browser build (preset web) and its tests in Chromium, Firefox and WebKitGTK"
 cmake --workflow --preset web
 

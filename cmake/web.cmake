@@ -62,7 +62,13 @@ target_link_options(encounters PRIVATE
   -sDYNAMIC_EXECUTION=0
   -sEXIT_RUNTIME=0
   -sINITIAL_MEMORY=4194304
-  -sTOTAL_STACK=262144)
+  -sTOTAL_STACK=262144
+  # The Prepare panel asks for a sheet (src/cli/page_sheet.cpp) and reads it
+  # from memory, which grows for a long sheet.
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_encountersPrepareSheet,_encountersPreparedText,_encountersPreparedSize
+  -sEXPORTED_RUNTIME_METHODS=HEAPU8
+  -sALLOW_MEMORY_GROWTH=1
+  -sMAXIMUM_MEMORY=67108864)
 
 set(ENCOUNTERS_PAGE ${PROJECT_BINARY_DIR}/encounters.html)
 set(ENCOUNTERS_PAGE_PARTS

@@ -1,7 +1,9 @@
 // The page around the program: an 80 x 25 terminal in the PC colours that
-// fits the window, key presses and taps turned into the bytes the program
-// reads, the tone, and the notes below the terminal. It knows nothing of what
-// the program shows beyond the text under a tap.
+// fits the window, or on a narrow window the same cells in a reading view;
+// key presses, taps and buttons turned into the bytes the program reads; the
+// rows and each whole screen for screen readers; the tone; and the notes
+// below the terminal. It knows nothing of what the program shows beyond the
+// terminal's cells and the choices written on them.
 (function () {
   "use strict";
 
@@ -98,9 +100,10 @@
     drawBoldTextInBrightColors: false,
     minimumContrastRatio: 1,
     allowTransparency: false,
-    // The terminal keeps its rows as text for screen readers too, and
-    // announces what is written.
-    screenReaderMode: true,
+    // The page keeps the rows for screen readers itself (see "Screen
+    // readers" below): the terminal's own list would follow the screen a
+    // second late and announce only the characters each frame changed.
+    screenReaderMode: false,
   });
   term.open(holder);
 
@@ -110,9 +113,36 @@
     return term.element.querySelector(".xterm-screen");
   }
 
+  // The reading view stands in for the grid where the grid would be too
+  // small to read: a window narrower than 640 CSS pixels, or one where the 80
+  // columns and 25 rows would need text smaller than 12 pixels. The switch
+  // below the screen shows the other for the rest of the visit.
+  const NARROW_WIDTH = 640;
+  const LEGIBLE_FONT_PIXELS = 12;
+  const viewSwitch = document.getElementById("view");
+  let chosenView = null; // "grid" or "reading" once the switch is used
+  const readingShown = () => document.body.classList.contains("reading");
+
+  function chooseView({ width, height }) {
+    // The room as it is without the note on turning the device, which only
+    // the grid shows.
+    const room = height + (turnNote.hidden ? 0 : turnNote.offsetHeight);
+    const font = Math.min(width / (COLUMNS * perPixel.width), room / (ROWS * perPixel.height));
+    const narrow = window.innerWidth < NARROW_WIDTH || font < LEGIBLE_FONT_PIXELS;
+    const reading = chosenView === null ? narrow : chosenView === "reading";
+    document.body.classList.toggle("reading", reading);
+    viewSwitch.textContent = reading ? "Show the exact screen" : "Show the reading view";
+    return reading;
+  }
+
   function fit() {
     const { width, height } = roomForGrid();
     const smallest = Math.ceil(MIN_COLUMN_PIXELS / perPixel.width);
+    if (chooseView({ width, height })) {
+      turnNote.hidden = true;
+      frame.classList.remove("scrolls");
+      return;
+    }
     let size = fittingFontSize({ width, height });
     if (term.options.fontSize !== size) {
       term.options.fontSize = size;
@@ -130,16 +160,18 @@
     frame.classList.toggle("scrolls", tooNarrow);
   }
   fit();
-  window.addEventListener("resize", fit);
 
   // ---- Sound ----
 
   let audio = null;
   let audioStarting = null; // the first start of the context and when it was asked for
   // A context made just now runs a moment later (Firefox opens its sound
-  // device first): a tone in that time waits for it, until this long after it
-  // was made at most.
-  const AUDIO_START_MILLISECONDS = 1000;
+  // device first): a tone in that time waits for it, the screen already
+  // shown, until this long after it was made at most. Keys typed in that wait
+  // are keys typed during the tone.
+  // Firefox takes up to about 2 s to open its sound device (measured 1.4 to
+  // 1.95 s with a sound server that plays to nothing): 3 s leaves room.
+  const AUDIO_START_MILLISECONDS = 3000;
 
   // Browsers let a page make sound only from within a user gesture: the
   // context is made, or resumed when the browser has stopped it, in the
@@ -220,11 +252,30 @@
   }
 
   // The terminal reports the bytes one key press sends (an arrow's escape
-  // sequence, a letter's UTF-8) together.
-  term.onData((text) => press(encoder.encode(text)));
-  term.onBinary((text) => press(Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff)));
+  // sequence, a letter's UTF-8) together. Its input box is only where the
+  // keys arrive: it keeps none of them, so that a screen reader never reads
+  // back what was typed.
+  function emptyInputBox() {
+    if (term.textarea.value !== "") {
+      term.textarea.value = "";
+    }
+  }
+  term.onData((text) => {
+    press(encoder.encode(text));
+    emptyInputBox();
+  });
+  term.onBinary((text) => {
+    press(Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff));
+    emptyInputBox();
+  });
+  // What the browser puts in the box itself (a composed character, a key
+  // the terminal lets through) goes once the composing is over.
+  term.textarea.addEventListener("input", (event) => event.isComposing || emptyInputBox());
+  term.textarea.addEventListener("compositionend", () => setTimeout(emptyInputBox));
 
   async function readInput(capacity) {
+    // The program waits on this screen: it is said once it is all written.
+    announceWhenWritten();
     while (presses.length === 0) {
       await new Promise((resolve) => {
         waiting = resolve;
@@ -390,41 +441,295 @@
     { capture: true, passive: false },
   );
 
-  // ---- Buttons for the keys, on touch screens ----
+  // ---- The screen as text: for screen readers and the reading view ----
 
-  // A touch screen gets a button for each choice the screen shows, labelled
-  // as the screen labels it, large enough for a finger. They are redrawn
-  // only when the screen's choices change.
+  // PC colour numbers from the terminal's ANSI ones, as the painter sends them.
+  const ANSI_TO_PC = [0, 4, 2, 6, 1, 5, 3, 7];
+  const PC_COLOURS = [
+    THEME.black,
+    THEME.blue,
+    THEME.green,
+    THEME.cyan,
+    THEME.red,
+    THEME.magenta,
+    THEME.yellow,
+    THEME.white,
+    THEME.brightBlack,
+    THEME.brightBlue,
+    THEME.brightGreen,
+    THEME.brightCyan,
+    THEME.brightRed,
+    THEME.brightMagenta,
+    THEME.brightYellow,
+    THEME.brightWhite,
+  ];
+  const pcColour = (ansi, fallback) => (ansi < 8 ? ANSI_TO_PC[ansi] : ansi < 16 ? ANSI_TO_PC[ansi - 8] + 8 : fallback);
+
+  // Every cell of the screen the terminal holds: its character and its PC
+  // colours, a row at a time. Both the reading view and what screen readers
+  // get are made from these, the cells the grid draws, so that neither can
+  // say anything the grid does not show.
+  function screenCells() {
+    const buffer = term.buffer.active;
+    const rows = [];
+    for (let row = 0; row < ROWS; row++) {
+      const line = buffer.getLine(buffer.viewportY + row);
+      const cells = [];
+      for (let column = 0; column < COLUMNS; column++) {
+        const cell = line && line.getCell(column);
+        cells.push({
+          ch: (cell && cell.getChars()) || " ",
+          fg: !cell || cell.isFgDefault() ? 7 : pcColour(cell.getFgColor(), 7),
+          bg: !cell || cell.isBgDefault() ? 0 : pcColour(cell.getBgColor(), 0),
+        });
+      }
+      rows.push(cells);
+    }
+    return rows;
+  }
+
+  const rowText = (cells) =>
+    cells
+      .map((cell) => cell.ch)
+      .join("")
+      .trimEnd();
+
+  // The screen as it is read out, a line a row that shows anything, top to
+  // bottom: each choice as its key and its label ("c, Mirkwood"; on a row of
+  // several, "0, EXiT; l, Reroll"), the rest of a row as it stands. A first
+  // row drawn on a colour (the command bar) is read last, after what the
+  // screen is about.
+  function spokenLines(rows) {
+    const lines = [];
+    for (const cells of rows) {
+      const chars = cells.map((cell) => cell.ch);
+      const choices = choicesOn(chars);
+      const text = (from, to) => chars.slice(from, to).join("").trim();
+      let line;
+      if (choices.length === 0) {
+        line = text(0, chars.length);
+      } else {
+        const said = choices.map((choice) => choice.key + ", " + text(choice.start + 4, choice.end));
+        line = [text(0, choices[0].start), said.join("; "), text(choices.at(-1).end, chars.length)]
+          .filter((part) => part !== "")
+          .join(" ");
+      }
+      if (line !== "") {
+        lines.push(line);
+      }
+    }
+    if (rows[0][0].bg !== 0 && lines.length > 1 && rowText(rows[0]) !== "") {
+      lines.push(lines.shift());
+    }
+    return lines;
+  }
+
+  // The rows for screen readers, each row that shows anything an item of a
+  // list (the grid itself is hidden from them), and the live region that says
+  // each new screen once, whole, when the program waits on it: each lines of
+  // text as elements of one kind in a container, written only when they
+  // differ from what it holds.
+  function textsIn(container, tag) {
+    let shown = null;
+    return (texts) => {
+      const signature = texts.join("\n");
+      if (signature !== shown) {
+        shown = signature;
+        container.replaceChildren(
+          ...texts.map((text) => {
+            const element = document.createElement(tag);
+            element.textContent = text;
+            return element;
+          }),
+        );
+      }
+    };
+  }
+  const writeReaderRows = textsIn(document.getElementById("rows"), "li");
+  const say = textsIn(document.getElementById("spoken"), "p");
+  // The rows' text alone, as the terminal gives it, trailing blanks left out.
+  function showReaderRows() {
+    const buffer = term.buffer.active;
+    const texts = [];
+    for (let row = 0; row < ROWS; row++) {
+      const line = buffer.getLine(buffer.viewportY + row);
+      const text = line ? line.translateToString(true).trimEnd() : "";
+      if (text.trim() !== "") {
+        texts.push(text);
+      }
+    }
+    writeReaderRows(texts);
+  }
+  const announce = () => say(spokenLines(screenCells()));
+  // Once the frames written so far are in the terminal and drawn: the
+  // screen comes first.
+  const announceWhenWritten = () => term.write("", () => requestAnimationFrame(() => setTimeout(announce)));
+
+  // ---- The reading view ----
+
+  // How far two colours stand apart, as WCAG measures it (1 to 21).
+  function luminance(hex) {
+    const value = parseInt(hex.slice(1), 16);
+    const [r, g, b] = [value >> 16, (value >> 8) & 0xff, value & 0xff].map((channel) => {
+      const c = channel / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  }
+  const contrast = (a, b) => {
+    const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (high + 0.05) / (low + 0.05);
+  };
+  const hex = (channels) => "#" + channels.map((c) => c.toString(16).padStart(2, "0")).join("").toUpperCase();
+
+  // A text colour that stands out 4.5 : 1 from its background, as the
+  // terminal draws it with "Easier to read" on: unchanged where it already
+  // does, else a tenth of the way nearer white (or black, on a light
+  // background) at a time until it does.
+  const READABLE = 4.5;
+  function readableColour(text, background) {
+    if (contrast(text, background) >= READABLE) {
+      return text;
+    }
+    const value = parseInt(text.slice(1), 16);
+    let channels = [value >> 16, (value >> 8) & 0xff, value & 0xff];
+    const lighter = luminance(text) >= luminance(background);
+    const step = lighter
+      ? (c) => Math.min(255, c + Math.ceil((255 - c) * 0.1))
+      : (c) => c - Math.max(0, Math.ceil(c * 0.1));
+    const end = lighter ? 255 : 0;
+    while (contrast(hex(channels), background) < READABLE && channels.some((c) => c !== end)) {
+      channels = channels.map(step);
+    }
+    return hex(channels);
+  }
+  const readableColours = new Map();
+  function readable(fg, bg) {
+    const key = fg * 16 + bg;
+    if (!readableColours.has(key)) {
+      readableColours.set(key, readableColour(PC_COLOURS[fg], PC_COLOURS[bg]));
+    }
+    return readableColours.get(key);
+  }
+
+  // The same cells as text for reading on a narrow screen: a line a row, at
+  // a legible size, wrapping at word boundaries with the rest indented, in
+  // the screen's colours, dark ones lightened as "Easier to read" does. The
+  // blank rows at the bottom are left out.
+  const reading = document.getElementById("reading");
+  let shownReading = null;
+
+  function showReading(rows) {
+    let last = rows.length;
+    while (last > 0 && rowText(rows[last - 1]) === "" && rows[last - 1].every((cell) => cell.bg === 0)) {
+      last -= 1;
+    }
+    const kept = rows.slice(0, last);
+    const signature = JSON.stringify(kept);
+    if (signature === shownReading) {
+      return;
+    }
+    shownReading = signature;
+    reading.replaceChildren(
+      ...kept.map((cells) => {
+        const line = document.createElement("div");
+        line.className = "line";
+        // A row drawn on a colour to its end (the command bar) keeps it across.
+        const rowBackground = cells[COLUMNS - 1].bg;
+        if (rowBackground !== 0) {
+          line.style.backgroundColor = PC_COLOURS[rowBackground];
+        }
+        let end = COLUMNS;
+        while (end > 0 && cells[end - 1].ch === " ") {
+          end -= 1;
+        }
+        for (let start = 0; start < end; ) {
+          // A run of one background and one text colour; blanks show no text
+          // colour, so they go with either.
+          const bg = cells[start].bg;
+          let fg = null;
+          let stop = start;
+          while (stop < end && cells[stop].bg === bg && (cells[stop].ch === " " || fg === null || cells[stop].fg === fg)) {
+            if (cells[stop].ch !== " ") {
+              fg = cells[stop].fg;
+            }
+            stop += 1;
+          }
+          fg = fg === null ? cells[start].fg : fg;
+          const run = document.createElement("span");
+          run.textContent = cells
+            .slice(start, stop)
+            .map((cell) => cell.ch)
+            .join("");
+          run.style.color = readable(fg, bg);
+          if (bg !== rowBackground) {
+            run.style.backgroundColor = PC_COLOURS[bg];
+          }
+          line.appendChild(run);
+          start = stop;
+        }
+        return line;
+      }),
+    );
+  }
+
+  // ---- Buttons for the keys, on touch screens and in the reading view ----
+
+  // A button for each choice the screen shows, labelled as the screen labels
+  // it, large enough for a finger, on a touch screen and wherever the reading
+  // view is shown. 0, which leaves the screen (and on the main menu ends the
+  // program), comes last, set apart, so that a stray tap does not hit it.
+  // They are redrawn only when the screen's choices change.
   const keysBox = document.getElementById("keys");
   const touchScreen = navigator.maxTouchPoints > 0 || window.matchMedia("(any-pointer: coarse)").matches;
-  keysBox.hidden = !touchScreen;
+  const LEAVING_KEY = "0";
   let shownKeys = "";
+  let lastPointer = "mouse"; // the kind of pointer last pressed: a touch leaves the focus where it is
 
   function showKeyButtons() {
-    if (!touchScreen) {
+    keysBox.hidden = !(touchScreen || readingShown());
+    if (keysBox.hidden) {
       return;
     }
     const offered = [];
-    for (let row = 0; row < ROWS; row++) {
-      const cells = rowCells(row);
-      for (const choice of choicesOn(cells)) {
-        offered.push({ key: choice.key, label: cells.slice(choice.start, choice.end).join("") });
+    for (const cells of screenCells()) {
+      const chars = cells.map((cell) => cell.ch);
+      for (const choice of choicesOn(chars)) {
+        offered.push({ key: choice.key, label: chars.slice(choice.start, choice.end).join("") });
       }
     }
-    const signature = JSON.stringify(offered);
+    const ordered = [
+      ...offered.filter((choice) => choice.key !== LEAVING_KEY),
+      ...offered.filter((choice) => choice.key === LEAVING_KEY),
+    ];
+    const signature = JSON.stringify(ordered);
     if (signature === shownKeys) {
       return;
     }
     shownKeys = signature;
-    keysBox.replaceChildren(
-      ...offered.map((choice) => {
-        const button = document.createElement("button");
-        button.type = "button";
-        button.textContent = choice.label;
-        button.addEventListener("click", () => press(encoder.encode(choice.key)));
-        return button;
-      }),
-    );
+    const buttons = [];
+    for (const choice of ordered) {
+      if (choice.key === LEAVING_KEY && ordered.length > 1) {
+        const apart = document.createElement("span");
+        apart.className = "apart";
+        buttons.push(apart);
+      }
+      const button = document.createElement("button");
+      button.type = "button";
+      button.textContent = choice.label;
+      if (choice.key === LEAVING_KEY) {
+        button.className = "leaves";
+      }
+      // A click or tap takes no focus from the terminal; a button used from
+      // the keyboard gives it back.
+      button.addEventListener("mousedown", (event) => event.preventDefault());
+      button.addEventListener("click", () => {
+        press(encoder.encode(choice.key));
+        backToTerminal();
+      });
+      buttons.push(button);
+    }
+    keysBox.replaceChildren(...buttons);
   }
 
   // ---- Focus ----
@@ -447,14 +752,18 @@
     },
     { capture: true },
   );
-  // Opening or closing the licences (a click, or Enter on their summary)
-  // would leave the focus on the summary: it goes back to the terminal at
-  // once, so that the next key, however soon, reaches the program.
-  document.querySelector("#licences summary").addEventListener("click", () => {
-    if (running) {
+  // Every control of the page gives the keys back to the program once used:
+  // opening or closing the licences (a click, or Enter on their summary), the
+  // switches, a key's button. A touch leaves the focus where it is, so that
+  // no on-screen keyboard comes up.
+  function backToTerminal() {
+    if (running && lastPointer !== "touch") {
       term.focus();
     }
-  });
+  }
+  document.addEventListener("pointerdown", (event) => (lastPointer = event.pointerType), { capture: true, passive: true });
+  document.addEventListener("keydown", () => (lastPointer = "keyboard"), { capture: true, passive: true });
+  document.querySelector("#licences summary").addEventListener("click", backToTerminal);
 
   // ---- Easier to read ----
 
@@ -486,7 +795,10 @@
   if (easier.checked) {
     term.options.minimumContrastRatio = 4.5;
   }
-  easier.addEventListener("change", () => setEasier(easier.checked));
+  easier.addEventListener("change", () => {
+    setEasier(easier.checked);
+    backToTerminal();
+  });
 
   // ---- Frames ----
 
@@ -501,9 +813,14 @@
       term.input("", true);
     }
     term.write(bytes, () => {
-      // Parsed; the terminal draws it on the next animation frame.
+      // Parsed; the terminal draws it on the next animation frame, and the
+      // page its rows for screen readers, the reading view and the buttons.
       if (timings.firstFrameParsed === null) {
         timings.firstFrameParsed = performance.now();
+      }
+      showReaderRows();
+      if (readingShown()) {
+        showReading(screenCells());
       }
       requestAnimationFrame(() => {
         const now = performance.now();
@@ -524,6 +841,7 @@
     running = false;
     presses.length = 0;
     endNote.hidden = false;
+    announceWhenWritten();
     fit();
   }
 
@@ -534,7 +852,186 @@
     fit();
   }
 
-  window.encounters = { terminal: term, timings, choicesOn };
+  // ---- Prepare: sheets rolled ahead of a session ----
+
+  // The program's own roll and list, asked for with the words a terminal
+  // takes ("roll c b 3 then j a --seed 42 --format markdown") and answered
+  // with the bytes `encounters` prints for them, by the same code; the page
+  // asks between keys, while the program waits. A panel below the screen
+  // makes the words from a form and shows the sheet, to copy or download.
+  let program = null; // the running program, once it is ready
+  const decoder = new TextDecoder();
+
+  function askProgram(words) {
+    const bytes = encoder.encode(words.map((word) => word + "\0").join(""));
+    const at = program._malloc(bytes.length);
+    program.HEAPU8.set(bytes, at);
+    const status = program._encountersPrepareSheet(at, words.length);
+    program._free(at);
+    const start = program._encountersPreparedText();
+    const text = decoder.decode(program.HEAPU8.subarray(start, start + program._encountersPreparedSize()));
+    return { status, text };
+  }
+
+  const legsBox = document.getElementById("legs");
+  const sheetBox = document.getElementById("sheet");
+  const sheetCommand = document.getElementById("sheet-command");
+  const sheetActions = document.getElementById("sheet-actions");
+  const download = document.getElementById("download-sheet");
+  const copied = document.getElementById("copied");
+  const SHEET_FILES = {
+    text: ["encounters-sheet.txt", "text/plain"],
+    compact: ["encounters-sheet.txt", "text/plain"],
+    markdown: ["encounters-sheet.md", "text/markdown"],
+    json: ["encounters-sheet.jsonl", "application/jsonl"],
+  };
+  let regions = []; // each region's key, name and sub-areas, as list --json gives them
+  let sheetAddress = null;
+  let sheetFile = null; // what the download link gives, for a look from outside
+
+  function option(value, label) {
+    const choice = document.createElement("option");
+    choice.value = value;
+    choice.textContent = value + " » " + label;
+    return choice;
+  }
+
+  function addLeg() {
+    const leg = document.createElement("p");
+    leg.className = "leg";
+    const region = document.createElement("select");
+    region.className = "leg-region";
+    region.append(...regions.map((each) => option(each.region, each.regionName)));
+    const subArea = document.createElement("select");
+    subArea.className = "leg-sub-area";
+    const fillSubAreas = () => {
+      const chosen = regions.find((each) => each.region === region.value);
+      subArea.replaceChildren(...chosen.subAreas.map((each) => option(each.subArea, each.subAreaLabel)));
+    };
+    region.addEventListener("change", fillSubAreas);
+    fillSubAreas();
+    const stretches = document.createElement("input");
+    stretches.className = "leg-stretches";
+    stretches.type = "number";
+    stretches.min = "1";
+    stretches.value = "1";
+    stretches.inputMode = "numeric";
+    const remove = document.createElement("button");
+    remove.type = "button";
+    remove.textContent = "Remove";
+    remove.addEventListener("click", () => {
+      if (legsBox.children.length > 1) {
+        leg.remove();
+      }
+      backToTerminal();
+    });
+    const labelled = (text, control) => {
+      const label = document.createElement("label");
+      label.append(text + " ", control);
+      return label;
+    };
+    leg.append(labelled("Region", region), " ", labelled("Sub-area", subArea), " ", labelled("Stretches", stretches), " ", remove);
+    legsBox.appendChild(leg);
+  }
+
+  // The words of the sheet the form asks for.
+  function sheetWords() {
+    const words = ["roll"];
+    for (const leg of legsBox.querySelectorAll(".leg")) {
+      if (words.length > 1) {
+        words.push("then");
+      }
+      words.push(leg.querySelector(".leg-region").value, leg.querySelector(".leg-sub-area").value);
+      words.push(leg.querySelector(".leg-stretches").value.trim() || "1");
+    }
+    const seed = document.getElementById("sheet-seed").value.trim();
+    if (seed !== "") {
+      words.push("--seed", seed);
+    }
+    words.push("--format", document.getElementById("sheet-format").value);
+    return words;
+  }
+
+  function rollSheet() {
+    const words = sheetWords();
+    const { status, text } = askProgram(words);
+    sheetCommand.textContent = "encounters " + words.join(" ");
+    if (sheetAddress !== null) {
+      URL.revokeObjectURL(sheetAddress);
+      sheetAddress = null;
+    }
+    copied.textContent = "";
+    sheetBox.hidden = false;
+    sheetBox.textContent = text;
+    sheetActions.hidden = status !== 0;
+    if (status === 0) {
+      const [name, type] = SHEET_FILES[words.at(-1)];
+      sheetFile = new Blob([text], { type: type + ";charset=utf-8" });
+      sheetAddress = URL.createObjectURL(sheetFile);
+      download.href = sheetAddress;
+      download.download = name;
+    }
+  }
+
+  async function copySheet() {
+    try {
+      await navigator.clipboard.writeText(sheetBox.textContent);
+      copied.textContent = "Copied.";
+    } catch (error) {
+      // Where the browser keeps the clipboard from the page: the sheet is
+      // selected, for the user to copy.
+      getSelection().selectAllChildren(sheetBox);
+      copied.textContent = "Selected: copy it with the browser's Copy.";
+    }
+  }
+
+  // The panel is filled when it is first opened, not while the page starts.
+  const preparePanel = document.getElementById("prepare");
+  function startPreparing() {
+    if (program === null || !preparePanel.open || regions.length > 0) {
+      return;
+    }
+    const { status, text } = askProgram(["list", "--json"]);
+    if (status !== 0) {
+      return;
+    }
+    regions = text
+      .split("\n")
+      .filter((line) => line !== "")
+      .map((line) => JSON.parse(line));
+    addLeg();
+  }
+
+  document.getElementById("add-leg").addEventListener("click", () => {
+    addLeg();
+    backToTerminal();
+  });
+  document.getElementById("roll-sheet").addEventListener("click", () => {
+    rollSheet();
+    backToTerminal();
+  });
+  document.getElementById("copy-sheet").addEventListener("click", () => copySheet().then(backToTerminal));
+  download.addEventListener("click", () => setTimeout(backToTerminal));
+  document.querySelector("#prepare summary").addEventListener("click", backToTerminal);
+  preparePanel.addEventListener("toggle", startPreparing);
+
+  // The view and the buttons follow the window, and the switch between the
+  // reading view and the exact grid.
+  function refit() {
+    fit();
+    if (readingShown()) {
+      showReading(screenCells());
+    }
+    showKeyButtons();
+  }
+  window.addEventListener("resize", refit);
+  viewSwitch.addEventListener("click", () => {
+    chosenView = readingShown() ? "grid" : "reading";
+    refit();
+    backToTerminal();
+  });
+
+  window.encounters = { terminal: term, timings, choicesOn, spokenLines, readableColour, sheetFile: () => sheetFile };
 
   // ---- Start ----
 
@@ -561,7 +1058,12 @@
         failed(text);
       },
       onAbort: (why) => failed(String(why)),
-    }).catch((error) => failed(String(error)));
+    })
+      .then((running) => {
+        program = running;
+        startPreparing();
+      })
+      .catch((error) => failed(String(error)));
   } catch (error) {
     failed(String(error));
   }

@@ -40,26 +40,29 @@ int printSheet(Write write)
 
 }  // namespace
 
-int answerRoll(const CommandLine& line)
+int answerSheet(const CommandLine& line)
 {
-    const bool text = line.format == SheetFormat::Text;
-    const RollRequest request{.legs = line.legs,
-                              .seed = seedFor(line),
-                              .format = line.format,
-                              .colours = text && coloursWanted() && standardOutputTakesColours(),
-                              .everyStretchAnEncounter = line.everyStretchAnEncounter};
-    return printSheet([&](const SheetOut& out) { return writeRollSheet(request, out); });
-}
-
-int answerList(const CommandLine& line)
-{
-    const ListRequest request{.region = line.region, .subArea = line.subArea, .format = line.format};
-    return printSheet([&](const SheetOut& out) { return writeCatalogueList(request, out); });
+    const bool colours = coloursWanted() && standardOutputTakesColours();
+    return printSheet([&](const SheetOut& out) { return writeCommandSheet(line, colours, out); });
 }
 
 std::uint64_t seedFor(const CommandLine& line)
 {
     return line.seed ? *line.seed : seedFromClock();
+}
+
+std::string writeCommandSheet(const CommandLine& line, bool colours, const SheetOut& out)
+{
+    if (line.action == CommandLine::Action::List) {
+        const ListRequest request{.region = line.region, .subArea = line.subArea, .format = line.format};
+        return writeCatalogueList(request, out);
+    }
+    const RollRequest request{.legs = line.legs,
+                              .seed = seedFor(line),
+                              .format = line.format,
+                              .colours = colours && line.format == SheetFormat::Text,
+                              .everyStretchAnEncounter = line.everyStretchAnEncounter};
+    return writeRollSheet(request, out);
 }
 
 int answerCommandLine(const CommandLine& line)

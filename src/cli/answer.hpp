@@ -1,11 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "cli/sheets.hpp"
 
 struct CommandLine;
 
 // The seed the command line gives, or else one taken from the clock.
 [[nodiscard]] std::uint64_t seedFor(const CommandLine& line);
+
+// Writes the sheet a roll or list command line asks for through out, a text
+// sheet in the screens' colours where colours is set. When a name is not
+// found it writes nothing and returns the reason, one line.
+[[nodiscard]] std::string writeCommandSheet(const CommandLine& line, bool colours, const SheetOut& out);
 
 // Answers a command line that asks for anything but the program on its
 // screens: the help or the version on standard output, a refusal on
@@ -15,7 +23,6 @@ struct CommandLine;
 // then), 1 when standard output cannot be written.
 [[nodiscard]] int answerCommandLine(const CommandLine& line);
 
-// The commands' answers, which their rows of the command table name: the
-// sheet of roll or list on standard output.
-[[nodiscard]] int answerRoll(const CommandLine& line);
-[[nodiscard]] int answerList(const CommandLine& line);
+// The answer that the rows of roll and list in the command table name: the
+// command's sheet on standard output.
+[[nodiscard]] int answerSheet(const CommandLine& line);

@@ -250,13 +250,13 @@ constexpr CommandSpec kCommands[] = {
      .action = CommandLine::Action::Roll,
      .synopsis = "LEG [then LEG]...",
      .take = takeRollWords,
-     .answer = answerRoll},
+     .answer = answerSheet},
     {.name = "list",
      .bit = kList,
      .action = CommandLine::Action::List,
      .synopsis = "[REGION [SUBAREA]]",
      .take = takeListWords,
-     .answer = answerList},
+     .answer = answerSheet},
 };
 
 std::string commandsNamed(unsigned bits)

@@ -56,6 +56,13 @@ function isVisible(page, selector) {
   }, selector);
 }
 
+// The exact grid in place of the reading view that a narrow window shows,
+// as a tap on the switch below the screen gives it.
+async function showExactScreen(page) {
+  await page.evaluate(() => document.body.classList.contains("reading") && document.getElementById("view").click());
+  await page.waitFor(() => !document.body.classList.contains("reading"));
+}
+
 // Types each key and checks the screen after it, for the page's seed or the
 // one given in its address; gives the page's audio record and the times the
 // tones started.
@@ -166,8 +173,7 @@ describe("waiting for a key", () => {
   test("the page does next to nothing while the program waits", { skip: needs("devtools") }, async () => {
     const page = await web.openPage(browser, web.fileUrl());
     await page.press("c");
-    // The terminal's rows for screen readers follow the screen at most once a
-    // second: that last update is part of the key's work.
+    // Whatever follows the key's screen has settled by then.
     await sleep(1200);
     const cdp = await page.devtools();
     await cdp.send("Performance.enable");
@@ -236,6 +242,7 @@ describe("a paste longer than the bytes the program holds at once", () => {
 describe("a session played by taps alone on a phone held upright", () => {
   test("a region, a sub-area, l and 0, each tapped on the screen", { skip: needs("touchInput") }, async () => {
     const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
+    await showExactScreen(page);
 
     // The grid keeps a legible size and scrolls sideways; the page says so.
     const layout = await page.evaluate(() => {
@@ -281,6 +288,7 @@ describe("a session played by taps alone on a phone held upright", () => {
 
   test("a tap beside the choices types nothing and focuses the terminal", { skip: needs("touchInput") }, async () => {
     const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
+    await showExactScreen(page);
     const expected = web.expectedSession([]);
     await page.evaluate(() => document.activeElement.blur());
     // On the title row, in the gap of the command bar, and past a choice's label.
@@ -347,6 +355,9 @@ describe("the grid fits the window", () => {
 
     await page.resize(640, 400);
     await sleep(100);
+    // Text under 12 pixels: the reading view, and the grid a tap away.
+    assert.equal(await isVisible(page, "#reading"), true, "the reading view at 640 x 400");
+    await showExactScreen(page);
     const small = await measure();
     assert.ok(small.right <= 640 && small.bottom <= 400, JSON.stringify(small));
     assert.ok(small.column < large.column && small.column >= 6, "a column is " + small.column + " pixels");
@@ -443,7 +454,10 @@ const PHONE = { viewport: { width: 390, height: 844 }, touch: true };
 function keyButtons(page) {
   return page.evaluate(() => {
     const box = document.getElementById("keys");
-    const grid = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
+    // The grid, or the reading view in its place.
+    const grid = document.body.classList.contains("reading")
+      ? document.getElementById("reading").getBoundingClientRect()
+      : window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
     return {
       shown: !box.hidden && box.getClientRects().length > 0,
       gridBottom: grid.bottom,
@@ -472,6 +486,7 @@ function choiceLabels(page, screen) {
 describe("touches on a phone held upright", () => {
   test("a swipe scrolls and chooses nothing, wherever it starts; a long press is no tap", { skip: needs("touchInput") }, async () => {
     const page = await web.openPage(browser, web.fileUrl(), PHONE);
+    await showExactScreen(page);
     const expected = web.expectedSession([]);
     const scrolled = () => page.evaluate(() => document.getElementById("frame").scrollLeft);
     // Where the grid comes to rest after a swipe, a fling's glide included.
@@ -532,7 +547,10 @@ describe("touches on a phone held upright", () => {
     const expected = web.expectedSession(["c", "b", "l", "0", "0"]);
     for (let i = 0; i < labels.length; i++) {
       await web.expectScreen(page, expected.screens[i], "before button " + (i + 1));
-      const wanted = await choiceLabels(page, expected.screens[i]);
+      const onScreen = await choiceLabels(page, expected.screens[i]);
+      // 0 comes last, set apart.
+      const leaves = (label) => label.startsWith("0 » ");
+      const wanted = [...onScreen.filter((label) => !leaves(label)), ...onScreen.filter(leaves)];
       assert.ok(wanted.length >= 1, "screen " + i + " has choices");
       await page.waitFor((count) => document.querySelectorAll("#keys button").length === count, wanted.length);
       const shown = await keyButtons(page);
@@ -618,23 +636,23 @@ describe("keys and focus", () => {
 
 // ---- Screen readers ----
 
-// The terminal's rows for screen readers, once they hold the screen's text
-// (they follow it at most once a second).
+// The rows that show anything, as text.
+const shownRows = (screen) => screen.rows.map((row) => row.trimEnd()).filter((row) => row !== "");
+
+// The page's rows for screen readers, once they hold the screen's text.
 async function expectReaderRows(page, screen, what) {
-  const wanted = screen.rows.map((row) => row.trimEnd());
+  const wanted = shownRows(screen);
   try {
     await page.waitFor(
       (wanted) => {
-        const rows = [...document.querySelectorAll(".xterm-accessibility-tree [role=listitem]")];
+        const rows = [...document.querySelectorAll("#rows li")];
         return rows.length === wanted.length && rows.every((row, i) => row.textContent.trimEnd() === wanted[i]);
       },
       wanted,
       3000,
     );
   } catch (error) {
-    const rows = await page.evaluate(() =>
-      [...document.querySelectorAll(".xterm-accessibility-tree [role=listitem]")].map((row) => row.textContent),
-    );
+    const rows = await page.evaluate(() => [...document.querySelectorAll("#rows li")].map((row) => row.textContent));
     assert.deepEqual(rows, wanted, what + ": the rows for screen readers");
   }
 }
@@ -672,7 +690,8 @@ describe("screen readers", () => {
   test("the accessibility tree holds the screen's text", { skip: needs("devtools") }, async () => {
     const page = await web.openPage(browser, web.fileUrl());
     const expected = web.expectedSession(["c", "b"]);
-    const rowsOf = (screen) => screen.rows.map((row) => row.trimEnd());
+    // The tree's names run blanks together.
+    const rowsOf = (screen) => shownRows(screen).map((row) => row.replace(/ {2,}/g, " "));
     await expectReaderRows(page, expected.screens[0], "the main menu");
     const menu = await accessibleRows(page);
     assert.deepEqual(menu, rowsOf(expected.screens[0]), "the main menu, row by row, as list items");
@@ -801,6 +820,480 @@ describe("a seed in the page's address", () => {
     await page.waitFor(() => !document.getElementById("failed").hidden);
     const told = await page.evaluate(() => document.getElementById("failed").textContent);
     assert.match(told, /^The program has stopped: encounters: --seed .*'forty-two'/);
+    await page.close();
+  });
+});
+
+// ---- Whole screens for screen readers ----
+
+// What the live region says, a line a paragraph.
+const spokenNow = (page) => page.evaluate(() => [...document.querySelectorAll("#spoken p")].map((line) => line.textContent));
+
+async function expectSpoken(page, wanted, what) {
+  try {
+    await page.waitFor(
+      (wanted) => JSON.stringify([...document.querySelectorAll("#spoken p")].map((line) => line.textContent)) === JSON.stringify(wanted),
+      wanted,
+      3000,
+    );
+  } catch (error) {
+    assert.deepEqual(await spokenNow(page), wanted, what + ": what the live region says");
+  }
+}
+
+const MAIN_MENU_SPOKEN = [
+  "Choose area, please:",
+  "a, Eryn Vorn, Black Wood and Rast Vorn",
+  "b, Fangorn",
+  "c, Mirkwood",
+  "d, White Mountains",
+  "e, Dunfearan, Dunland",
+  "f, Southern Anduin",
+  "g, Far Harad",
+  "h, Suza Sumar, rainforest",
+  "i, Greater Harad;",
+  "j, Rohan;",
+  "Commands: 0, EXiT",
+];
+const MIRKWOOD_SPOKEN = [
+  "Mirkwood! Choose area more closely, please:",
+  "a, East-West Trail for 2 miles or 6 hours one roll",
+  "b, Around Dol Guldur for 3 miles or 3 hours one roll",
+  "c, Skaurils March for 2 miles or 1 hours one roll",
+  "Commands: 0, EXiT",
+];
+
+describe("screen readers hear whole screens", () => {
+  test("each screen said once, whole, in reading order; the rows at once; the input box keeps no key", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b", "l"]);
+    // The rows are there with the first screen drawn, before any wait.
+    const first = await page.evaluate(() => [...document.querySelectorAll("#rows li")].map((row) => row.textContent));
+    assert.deepEqual(first, shownRows(expected.screens[0]), "the rows as the first screen is drawn");
+    await expectSpoken(page, MAIN_MENU_SPOKEN, "the main menu");
+    // Everything said from here on, each time the region changes.
+    await page.evaluate(() => {
+      window.said = [];
+      const region = document.getElementById("spoken");
+      new MutationObserver(() => window.said.push([...region.querySelectorAll("p")].map((line) => line.textContent))).observe(region, {
+        childList: true,
+      });
+    });
+    await page.press("c");
+    await expectSpoken(page, MIRKWOOD_SPOKEN, "Mirkwood's menu");
+    // b: the banner and the tone, then the rest of the screen; said once, whole.
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "no encounter");
+    const noEncounter = ["After 3 miles or 3 hours someone see..", "No encounters any more at this moment", "Commands: 0, EXiT; l, Reroll"];
+    await expectSpoken(page, noEncounter, "no encounter");
+    // An entry: its title, then each line as the screen shows it, then the commands.
+    await page.press("l");
+    await web.expectScreen(page, expected.screens[3], "the encounter");
+    const entry = shownRows(expected.screens[3]).map((row) => row.trim());
+    assert.match(entry[0], /^Commands: 0 » EXiT +l » Reroll$/);
+    const entrySpoken = [...entry.slice(1), "Commands: 0, EXiT; l, Reroll"];
+    await expectSpoken(page, entrySpoken, "the encounter");
+    assert.deepEqual(await page.evaluate(() => window.said), [MIRKWOOD_SPOKEN, noEncounter, entrySpoken], "each screen once");
+    assert.equal(await page.evaluate(() => window.encounters.terminal.textarea.value), "", "the input box after c, b, l");
+    await page.type("xyz");
+    await page.press("x");
+    await sleep(100);
+    assert.equal(await page.evaluate(() => window.encounters.terminal.textarea.value), "", "the input box after a paste and a key");
+    await page.close();
+  });
+
+  test("the live region and the rows in the accessibility tree", { skip: needs("devtools") }, async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    // As the first screen is drawn, the tree holds its rows.
+    assert.deepEqual(await accessibleRows(page), shownRows(web.expectedSession([]).screens[0]), "the rows with the first screen");
+    await page.press("c");
+    await expectSpoken(page, MIRKWOOD_SPOKEN, "Mirkwood's menu");
+    const devtools = await page.devtools();
+    const { nodes } = await devtools.send("Accessibility.getFullAXTree");
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const region = nodes.find((node) => (node.properties || []).some((p) => p.name === "live" && p.value.value === "polite"));
+    assert.ok(region, "a polite live region in the tree");
+    const texts = [];
+    const walk = (node) => {
+      if (node.role && node.role.value === "StaticText" && node.name) {
+        texts.push(node.name.value);
+      }
+      for (const id of node.childIds || []) {
+        walk(byId.get(id));
+      }
+    };
+    walk(region);
+    assert.deepEqual(texts, MIRKWOOD_SPOKEN, "the live region's text in the tree");
+    await page.close();
+  });
+});
+
+// ---- The reading view on narrow screens ----
+
+// The reading view as shown: each line's text, size and place, and the
+// page's width.
+function readingView(page) {
+  return page.evaluate(() => {
+    const reading = document.getElementById("reading");
+    const lines = [...reading.querySelectorAll(".line")];
+    // A wrapped line's continuation starts further in than its first line.
+    const indented = (line) => {
+      const range = document.createRange();
+      range.selectNodeContents(line);
+      const rects = [...range.getClientRects()].filter((rect) => rect.width > 0);
+      const tops = [...new Set(rects.map((rect) => Math.round(rect.top)))].sort((a, b) => a - b);
+      if (tops.length < 2) {
+        return null;
+      }
+      const leftOf = (top) => Math.min(...rects.filter((rect) => Math.round(rect.top) === top).map((rect) => rect.left));
+      return tops.slice(1).every((top) => leftOf(top) > leftOf(tops[0]) + 4);
+    };
+    return {
+      shown: getComputedStyle(reading).display !== "none" && reading.getBoundingClientRect().height > 0,
+      grid: document.getElementById("frame").getBoundingClientRect().height,
+      texts: lines.map((line) => line.textContent),
+      fonts: lines.map((line) => parseFloat(getComputedStyle(line).fontSize)),
+      outside: lines.filter((line) => line.getBoundingClientRect().left < 0 || line.getBoundingClientRect().right > innerWidth + 0.5).length,
+      indented: lines.map(indented).filter((wrapped) => wrapped !== null),
+      pageWidth: document.documentElement.scrollWidth,
+      width: innerWidth,
+    };
+  });
+}
+
+// Each element matching a selector that shows text of its own (not the
+// terminal's, nor the screen readers' out of sight): its text, the colour
+// drawn and the background behind it.
+function shownTexts(selector) {
+  const behind = (element) => {
+    for (let at = element; at; at = at.parentElement) {
+      const colour = getComputedStyle(at).backgroundColor;
+      if (colour !== "rgba(0, 0, 0, 0)" && colour !== "transparent") {
+        return colour;
+      }
+    }
+    return "rgb(0, 0, 0)";
+  };
+  const found = [];
+  for (const element of document.querySelectorAll(selector)) {
+    const own = [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== "");
+    if (own && !element.closest("#terminal, .for-readers") && element.getClientRects().length > 0) {
+      found.push({ what: element.id || element.tagName, text: element.textContent, colour: getComputedStyle(element).color, background: behind(element) });
+    }
+  }
+  return found;
+}
+
+// A control of the page used as a finger (where the engine has touches) or
+// the mouse does, scrolled to first.
+async function useControl(page, selector, finger = has("touchScreen")) {
+  const at = await page.evaluate((selector) => {
+    const element = document.querySelector(selector);
+    element.scrollIntoView({ block: "center" });
+    const rect = element.getBoundingClientRect();
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+  }, selector);
+  await (finger ? page.tap(at.x, at.y) : page.click(at.x, at.y));
+}
+
+// Types a key by its button, as a finger or the mouse does.
+async function useButton(page, label) {
+  await page.waitFor((label) => [...document.querySelectorAll("#keys button")].some((button) => button.textContent === label), label);
+  const box = await page.evaluate((label) => {
+    const button = [...document.querySelectorAll("#keys button")].find((candidate) => candidate.textContent === label);
+    if (!button) {
+      return null;
+    }
+    button.scrollIntoView({ block: "center" });
+    const rect = button.getBoundingClientRect();
+    return { x: rect.x + rect.width / 2, y: rect.y + rect.height / 2 };
+  }, label);
+  assert.ok(box, label + " has a button");
+  await (has("touchScreen") ? page.tap(box.x, box.y) : page.click(box.x, box.y));
+}
+
+for (const viewport of [
+  { width: 390, height: 844 },
+  { width: 844, height: 390 },
+]) {
+  describe("the reading view at " + viewport.width + " x " + viewport.height, () => {
+    test("the longest entry, every row, at 16 px or more, wrapped, no sideways scrolling, colours at 4.5 : 1", async () => {
+      // With seed 7, g, d and l show the Variags, the longest of the entries.
+      const page = await web.openPage(browser, web.fileUrl() + "#seed=7", { viewport, touch: true });
+      const expected = web.expectedSession(["g", "d", "l"], 7);
+      assert.match(expected.screens[3].rows[2], /Variags/);
+      // The main menu's keys, PC blue on black, drawn as the grid draws them
+      // with "Easier to read" on.
+      assert.equal(expected.screens[0].foreground[3][0], "1");
+      await page.waitFor(() => document.querySelectorAll("#reading .line").length > 0);
+      const key = (await page.evaluate(shownTexts, "#reading span")).find((run) => run.text.startsWith("a »"));
+      await showExactScreen(page);
+      await page.evaluate(() => (window.encounters.terminal.options.minimumContrastRatio = 4.5));
+      await sleep(100);
+      const easierBlue = await drawnColours(page, 1, 4);
+      assert.notEqual(key.colour, "rgb(0, 0, 170)");
+      assert.deepEqual([key.colour, key.background], [easierBlue.colour, easierBlue.background], "line a's key");
+      await page.evaluate(() => {
+        window.encounters.terminal.options.minimumContrastRatio = 1;
+        document.getElementById("view").click();
+      });
+      for (const key of ["g", "d", "l"]) {
+        await page.press(key);
+      }
+      await web.expectScreen(page, expected.screens[3], "the Variags");
+      const rows = expected.screens[3].rows.map((row) => row.trimEnd());
+      while (rows.at(-1) === "") {
+        rows.pop();
+      }
+      await page.waitFor((count) => document.querySelectorAll("#reading .line").length === count, rows.length);
+      const view = { ...(await readingView(page)), runs: await page.evaluate(shownTexts, "#reading span") };
+      assert.equal(view.shown, true, "the reading view is shown");
+      assert.equal(view.grid, 0, "the grid takes no room");
+      assert.deepEqual(view.texts, rows, "every row of the screen, as its text");
+      assert.ok(view.pageWidth <= view.width, "the page is " + view.pageWidth + " px wide in " + view.width);
+      assert.equal(view.outside, 0, "no line goes past the window's edges");
+      assert.ok(Math.min(...view.fonts) >= 16, "text at " + Math.min(...view.fonts) + " px");
+      if (viewport.width < 640) {
+        assert.ok(view.indented.length >= 5, "long rows wrap: " + view.indented.length);
+      }
+      assert.ok(view.indented.every(Boolean), "each continuation is indented");
+      for (const run of view.runs) {
+        assert.ok(contrast(run.colour, run.background) >= 4.5, JSON.stringify(run));
+      }
+      // Colours that stand out already are the PC's: the command bar's yellow
+      // on blue, the entry's light red.
+      const bar = view.runs.find((run) => run.text.startsWith("Commands:"));
+      assert.deepEqual([bar.colour, bar.background], ["rgb(255, 255, 85)", "rgb(0, 0, 170)"]);
+      assert.equal(expected.screens[3].foreground[2][0], "C", "the title is in PC light red");
+      assert.equal(view.runs.find((run) => run.text.includes("Variags")).colour, "rgb(255, 85, 85)");
+      await page.close();
+    });
+
+    test("c, b, l, 0, 0 by the buttons, 0 last and apart; the exact grid a tap away", async () => {
+      const page = await web.openPage(browser, web.fileUrl(), { viewport, touch: true });
+      const expected = web.expectedSession(["c", "b", "l", "0", "0"]);
+      const labels = ["c » Mirkwood", "b » Around Dol Guldur for 3 miles or 3 hours one roll", "l » Reroll", "0 » EXiT", "0 » EXiT"];
+      for (let i = 0; i < labels.length; i++) {
+        await web.expectScreen(page, expected.screens[i], "before button " + (i + 1));
+        // The buttons of this screen, 0 last.
+        const onScreen = await choiceLabels(page, expected.screens[i]);
+        const wanted = [...onScreen.filter((label) => !label.startsWith("0 ")), ...onScreen.filter((label) => label.startsWith("0 "))];
+        await page.waitFor(
+          (wanted) => JSON.stringify([...document.querySelectorAll("#keys button")].map((button) => button.textContent)) === JSON.stringify(wanted),
+          wanted,
+        );
+        const buttons = await page.evaluate(() =>
+          [...document.querySelectorAll("#keys button")].map((button) => {
+            const rect = button.getBoundingClientRect();
+            return { label: button.textContent, top: rect.top, bottom: rect.bottom, width: rect.width, height: rect.height };
+          }),
+        );
+        assert.equal(buttons.at(-1).label, "0 » EXiT", "0 comes last");
+        for (const button of buttons.slice(0, -1)) {
+          assert.ok(buttons.at(-1).top >= button.bottom + 8, "0 is apart, below " + button.label);
+          assert.ok(button.width >= 44 && button.height >= 44, JSON.stringify(button));
+        }
+        await useButton(page, labels[i]);
+      }
+      await web.expectScreen(page, expected.screens.at(-1), "after the buttons");
+      // The exit screen offers no key: its buttons go (on the next frame).
+      await page.waitFor(() => document.querySelectorAll("#keys button").length === 0);
+
+      // The exact grid, one tap away, and back.
+      const grid = () =>
+        page.evaluate(() => {
+          const screen = window.encounters.terminal.element.querySelector(".xterm-screen").getBoundingClientRect();
+          return { height: document.getElementById("frame").getBoundingClientRect().height, column: screen.width / 80 };
+        });
+      await useControl(page, "#view");
+      await page.waitFor(() => !document.body.classList.contains("reading"));
+      assert.equal(await isVisible(page, "#reading"), false);
+      assert.ok((await grid()).height > 0, "the grid is shown");
+      await web.expectScreen(page, expected.screens.at(-1), "the exact grid");
+      await useControl(page, "#view");
+      await page.waitFor(() => document.body.classList.contains("reading"));
+      assert.equal((await grid()).height, 0);
+      await page.close();
+    });
+  });
+}
+
+// ---- Focus and contrast of the page's own controls and texts ----
+
+describe("every control gives the keys back", () => {
+  test("after the easier switch, the view switch and a key's button, the next key reaches the program", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b", "l", "l"]);
+    const clickOn = async (selector) => {
+      const at = await centreOf(page, selector);
+      await page.click(at.x, at.y);
+    };
+    const steps = [
+      ["the easier switch", () => clickOn("#easier")],
+      ["the view switch, to the reading view", () => clickOn("#view")],
+      ["l's button", () => useButton(page, "l » Reroll")],
+      ["the view switch, to the grid", () => clickOn("#view")],
+    ];
+    // c after the first, b after the second, l by its button, then l typed.
+    const keys = ["c", "b", null, "l"];
+    for (let i = 0; i < steps.length; i++) {
+      await steps[i][1]();
+      if (keys[i] !== null) {
+        await page.press(keys[i]);
+      }
+      await web.expectScreen(page, expected.screens[i + 1], (keys[i] || "") + " after " + steps[i][0]);
+      assert.equal(await focused(page), "xterm-helper-textarea", "the focus after " + steps[i][0]);
+    }
+    await page.close();
+  });
+
+  test("every text of the page stands out 4.5 : 1 or more", async () => {
+    const page = await web.openPage(browser, web.fileUrl(), { viewport: { width: 390, height: 844 }, touch: true });
+    await page.evaluate(() => {
+      document.getElementById("licences").open = true;
+      document.getElementById("prepare").open = true;
+    });
+    await page.waitFor(() => document.querySelectorAll("#legs .leg").length === 1);
+    await page.evaluate(() => document.getElementById("roll-sheet").click());
+    await page.waitFor(() => document.getElementById("sheet").textContent !== "");
+    const texts = await page.evaluate(shownTexts, "body *:not(script):not(style)");
+    assert.ok(texts.some((text) => text.what === "SUMMARY"), "the licences' summary is among them");
+    for (const text of texts) {
+      assert.ok(contrast(text.colour, text.background) >= 4.5, JSON.stringify(text));
+    }
+    await page.close();
+  });
+});
+
+// ---- The first tone ----
+
+describe("the first tone waits for the sound to start", () => {
+  test("c, b, l 300 ms apart: the audio context runs at every oscillator start; later tones start at once", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c", "b", "l", "l"]);
+    assert.deepEqual(
+      expected.tones.map((tone) => tone.afterKeys),
+      [2, 4],
+      "the tone comes with b and with the second l",
+    );
+    for (const key of ["c", "b", "l"]) {
+      await page.press(key);
+      await sleep(300);
+    }
+    // However long the sound took to start, l came within the wait or after
+    // it, and acted.
+    await web.expectScreen(page, expected.screens[3], "c, b, l 300 ms apart");
+    await page.evaluate(() => document.addEventListener("keydown", () => (window.typedAt = performance.now()), { capture: true }));
+    await page.press("l");
+    await web.expectScreen(page, expected.screens[4], "the second l");
+    const audio = await page.evaluate(() => window.pageWatch.audio);
+    const starts = audio.filter((call) => call.call === "start");
+    assert.equal(starts.length, 2, "two tones");
+    assert.deepEqual(
+      starts.map((start) => start.state),
+      ["running", "running"],
+      "the context runs at each start",
+    );
+    const late = starts[1].at - (await page.evaluate(() => window.typedAt));
+    assert.ok(late < 150, "the second tone started " + late.toFixed(0) + " ms after its key");
+    await page.close();
+  });
+});
+
+// ---- Sheets prepared on the page ----
+
+// The native program, built for this machine, that the page's sheets are
+// compared with (.ci/web.sh builds it and names it).
+const NATIVE = process.env.ENCOUNTERS_NATIVE;
+
+// What the native program prints for the words of a command line, and its
+// exit status.
+function nativeAnswer(words) {
+  const { spawnSync } = require("node:child_process");
+  const run = spawnSync(NATIVE, words, { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+// Fills the panel's form for a journey (each leg a region's key, a
+// sub-area's key and its stretches) and rolls it by the button; gives the
+// words it shows and the sheet.
+async function prepareSheet(page, journey) {
+  const legs = () => page.evaluate(() => document.querySelectorAll("#legs .leg").length);
+  while ((await legs()) < journey.legs.length) {
+    await useControl(page, "#add-leg", false);
+  }
+  while ((await legs()) > journey.legs.length) {
+    await useControl(page, "#legs .leg:last-child button", false);
+  }
+  await page.evaluate((journey) => {
+    const legs = [...document.querySelectorAll("#legs .leg")];
+    journey.legs.forEach(([region, subArea, stretches], i) => {
+      const regionBox = legs[i].querySelector(".leg-region");
+      regionBox.value = region;
+      regionBox.dispatchEvent(new Event("change"));
+      legs[i].querySelector(".leg-sub-area").value = subArea;
+      legs[i].querySelector(".leg-stretches").value = String(stretches);
+    });
+    document.getElementById("sheet-seed").value = journey.seed;
+    document.getElementById("sheet-format").value = journey.format;
+  }, journey);
+  await useControl(page, "#roll-sheet", false);
+  return page.evaluate(() => ({
+    command: document.getElementById("sheet-command").textContent,
+    sheet: document.getElementById("sheet").textContent,
+    offered: !document.getElementById("sheet-actions").hidden,
+  }));
+}
+
+describe("the Prepare panel", () => {
+  test("its sheets are the bytes encounters roll prints, to copy and download", { skip: !NATIVE && "no native program to compare with: ENCOUNTERS_NATIVE names none (.ci/web.sh builds one)" }, async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    await useControl(page, "#prepare summary", false);
+    assert.equal(await page.evaluate(() => document.getElementById("prepare").open), true);
+    // Filled once opened.
+    await page.waitFor(() => document.querySelectorAll("#legs .leg").length === 1);
+    // Copies go where the test can read them.
+    await page.evaluate(() => {
+      window.copiedText = null;
+      Object.defineProperty(navigator, "clipboard", { value: { writeText: async (text) => (window.copiedText = text) } });
+    });
+    const journeys = [
+      { legs: [["c", "a", 3], ["c", "b", 2], ["c", "c", 1]], seed: "42", format: "text", file: "encounters-sheet.txt" },
+      { legs: [["a", "b", 2], ["j", "a", 3]], seed: "18446744073709551615", format: "markdown", file: "encounters-sheet.md" },
+      { legs: [["h", "a", 5]], seed: "7", format: "json", file: "encounters-sheet.jsonl" },
+      { legs: [["g", "b", 4], ["b", "a", 2]], seed: "1", format: "compact", file: "encounters-sheet.txt" },
+    ];
+    for (const journey of journeys) {
+      const made = await prepareSheet(page, journey);
+      const words = made.command.split(" ").slice(1);
+      const native = nativeAnswer(words);
+      assert.equal(native.status, 0, made.command + ": " + native.err);
+      assert.equal(made.sheet, native.out, made.command + ": the page's sheet is the native one");
+      assert.ok(made.sheet.length > 0 && made.offered, made.command);
+      assert.equal(await focused(page), "xterm-helper-textarea", "the keys go back to the program after rolling");
+      // Downloaded: the same bytes, in a file named for its format (the
+      // page's security policy lets no script of the test read the link).
+      const file = await page.evaluate(async () => {
+        const link = document.getElementById("download-sheet");
+        return { name: link.download, address: link.href.slice(0, 5), bytes: await window.encounters.sheetFile().text() };
+      });
+      assert.deepEqual(file, { name: journey.file, address: "blob:", bytes: native.out }, made.command + ": the download");
+      await useControl(page, "#copy-sheet", false);
+      await page.waitFor(() => window.copiedText !== null);
+      assert.equal(await page.evaluate(() => window.copiedText), native.out, made.command + ": the copy");
+      await page.evaluate(() => (window.copiedText = null));
+    }
+    // A journey refused: the line the native program writes on its standard
+    // error, and nothing offered.
+    const refused = await prepareSheet(page, { legs: [["c", "b", 0]], seed: "42", format: "text" });
+    const native = nativeAnswer(refused.command.split(" ").slice(1));
+    assert.equal(native.status, 2);
+    assert.deepEqual([refused.sheet, refused.offered], [native.err, false]);
+    // The program plays on after its sheets, from where it was.
+    const expected = web.expectedSession(["c", "b"]);
+    await page.press("c");
+    await page.press("b");
+    await web.expectScreen(page, expected.screens[2], "c and b after the sheets");
     await page.close();
   });
 });
