@@ -1,0 +1,831 @@
+#include "content/files/tables_file.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+#include "content/catalogue/catalogue_storage.hpp"
+#include "content/catalogue/content_check.hpp"
+#include "content/files/tables_draft.hpp"
+#include "content/files/tables_names.hpp"
+#include "text/utf8.hpp"
+
+std::string describeFault(const TablesFault& fault)
+{
+    return fault.file + ":" + std::to_string(fault.at.line) + ":" + std::to_string(fault.at.column) +
+           ": error: " + fault.message;
+}
+
+namespace {
+
+using tables_draft::Draft;
+using tables_draft::DraftArea;
+using tables_draft::DraftEntry;
+using tables_draft::DraftLine;
+using tables_draft::DraftRegion;
+using tables_draft::DraftRoll;
+using tables_draft::DraftRow;
+using tables_draft::TargetKind;
+using tables_draft::Where;
+
+std::string quotedName(std::string_view name)
+{
+    std::string out(1, '\'');
+    out += name;
+    out += '\'';
+    return out;
+}
+
+// Reads one file's document into the draft, field by field. Every key the
+// format does not know, and every value of the wrong kind, is a fault.
+class Overlay {
+public:
+    Overlay(Draft& draft, int file, std::vector<TablesFault>& faults, std::vector<std::string>& changes,
+            const std::string& fileName)
+        : draft_(draft), file_(file), faults_(faults), changes_(changes), fileName_(fileName)
+    {
+    }
+
+    void apply(const TomlValue& root)
+    {
+        for (const TomlMember& part : root.members) {
+            if (part.key == "entry" && table(part, "[entry.\"KEY\"]")) {
+                for (const TomlMember& m : part.value.members) {
+                    entry(m);
+                }
+            } else if (part.key == "roll" && table(part, "[roll.\"NAME\"]")) {
+                for (const TomlMember& m : part.value.members) {
+                    roll(m);
+                }
+            } else if (part.key == "region" && table(part, "[region.KEY]")) {
+                for (const TomlMember& m : part.value.members) {
+                    region(m);
+                }
+            } else if (part.key != "entry" && part.key != "roll" && part.key != "region") {
+                unknown(part, {"entry", "roll", "region"}, "the top of a file");
+            }
+        }
+    }
+
+private:
+    Draft& draft_;
+    int file_;
+    std::vector<TablesFault>& faults_;
+    std::vector<std::string>& changes_;
+    const std::string& fileName_;
+
+    [[nodiscard]] Where here(TextPosition at) const { return {file_, at}; }
+
+    void fault(TextPosition at, std::string message)
+    {
+        faults_.push_back({fileName_, at, std::move(message)});
+    }
+
+    void unknown(const TomlMember& m, std::initializer_list<std::string_view> known, std::string_view in)
+    {
+        std::string message = "unknown key " + quotedName(m.key) + " in " + std::string(in);
+        const std::vector<std::string_view> names(known);
+        if (const auto near = nearestName(m.key, names)) {
+            message += "; did you mean " + quotedName(*near) + "?";
+        } else {
+            message += "; the keys it takes are";
+            for (const std::string_view k : names) {
+                message += ' ';
+                message += k;
+            }
+        }
+        fault(m.keyAt, message);
+    }
+
+    bool kind(const TomlMember& m, TomlKind wanted, std::string_view what)
+    {
+        if (m.value.kind == wanted) {
+            return true;
+        }
+        fault(m.value.at,
+              "the key " + quotedName(m.key) + " takes " + std::string(what) + "; write it as one");
+        return false;
+    }
+    bool table(const TomlMember& m, std::string_view header)
+    {
+        if (m.value.kind == TomlKind::Table) {
+            return true;
+        }
+        fault(m.keyAt,
+              quotedName(m.key) + " is a table; write it as a header such as " + std::string(header));
+        return false;
+    }
+
+    std::optional<std::string> text(const TomlMember& m)
+    {
+        return kind(m, TomlKind::String, "a text in quotes") ? std::optional(m.value.string) : std::nullopt;
+    }
+
+    std::optional<std::vector<std::string>> lines(const TomlMember& m, std::vector<Where>& at)
+    {
+        if (!kind(m, TomlKind::Array, "a list of texts in [ ]")) {
+            return std::nullopt;
+        }
+        std::vector<std::string> out;
+        at.clear();
+        for (const TomlValue& item : m.value.items) {
+            if (item.kind != TomlKind::String) {
+                fault(item.at, "a body line is a text in quotes; put the line in quotes");
+                return std::nullopt;
+            }
+            out.push_back(item.string);
+            at.push_back(here(item.at));
+        }
+        if (out.size() > kMaxBodyLines) {
+            fault(m.value.items[kMaxBodyLines].at, "the body has " + std::to_string(out.size()) +
+                                                       " lines, more than the screen holds (" +
+                                                       std::to_string(kMaxBodyLines) + "); shorten it");
+            return std::nullopt;
+        }
+        return out;
+    }
+
+    void number(const TomlMember& m, DraftEntry& entry)
+    {
+        if (!kind(m, TomlKind::String, "a text such as \"2-12\", \"1\" or \"none\"")) {
+            return;
+        }
+        entry.numberAt = here(m.value.at);
+        if (m.value.string == "none") {
+            entry.countMin = entry.countMax = 0;
+            return;
+        }
+        const auto range = readRange(m.value.string, false);
+        if (!range || range->first < 1 || range->second > kMostAppearing || range->first > range->second) {
+            fault(m.value.at, "the number appearing " + quotedName(m.value.string) +
+                                  " is not a range of 1 to 999; write it as \"2-12\", \"1\" or \"none\"");
+            return;
+        }
+        entry.countMin = static_cast<std::uint16_t>(range->first);
+        entry.countMax = static_cast<std::uint16_t>(range->second);
+    }
+
+    void entry(const TomlMember& m)
+    {
+        if (!table(m, "[entry.\"KEY\"]")) {
+            return;
+        }
+        DraftEntry* found = draft_.findEntry(m.key);
+        const bool added = found == nullptr;
+        if (added) {
+            found = &draft_.entries.emplace_back();
+            found->key = m.key;
+        }
+        DraftEntry& entry = *found;
+        entry.at = here(m.keyAt);
+        std::string changed;
+        for (const TomlMember& f : m.value.members) {
+            changed += (changed.empty() ? "" : ", ") + f.key;
+            if (f.key == "category") {
+                if (auto t = text(f)) {
+                    entry.category = *t;
+                    entry.titleAt = here(f.value.at);
+                }
+            } else if (f.key == "number") {
+                number(f, entry);
+            } else if (f.key == "name") {
+                if (auto t = text(f)) {
+                    entry.name = *t;
+                    entry.titleAt = here(f.value.at);
+                }
+            } else if (f.key == "body") {
+                if (auto l = lines(f, entry.bodyAt)) {
+                    entry.body = *l;
+                }
+            } else if (f.key == "blank_after_title") {
+                if (kind(f, TomlKind::Boolean, "true or false")) {
+                    entry.blankAfterTitle = f.value.boolean;
+                }
+            } else if (f.key == "redirect") {
+                if (auto t = text(f)) {
+                    entry.kind = EntryKind::Redirect;
+                    entry.redirect = *t;
+                    entry.titleAt = here(f.value.at);
+                }
+            } else {
+                unknown(f, {"category", "number", "name", "body", "blank_after_title", "redirect"},
+                        "an entry");
+            }
+        }
+        changes_.push_back(fileName_ + ": " + (added ? "adds entry " : "changes entry ") + quotedName(m.key) +
+                           (added || changed.empty() ? "" : " (" + changed + ")"));
+    }
+
+    // A row: { roll = "01-40", entry = "KEY" }, with secondary = "NAME" in
+    // place of entry, neither for a row of nothing, and a mark if need be.
+    std::optional<DraftRow> row(const TomlValue& value, bool secondaryAllowed)
+    {
+        if (value.kind != TomlKind::Table) {
+            fault(value.at,
+                  "a row is a table in { } such as { roll = \"01-40\", entry = \"Wolves\" }; write it so");
+            return std::nullopt;
+        }
+        DraftRow row{.at = here(value.at)};
+        bool rolled = false;
+        for (const TomlMember& f : value.members) {
+            if (f.key == "roll") {
+                if (!kind(f, TomlKind::String, "a range in quotes such as \"01-40\"")) {
+                    return std::nullopt;
+                }
+                const auto range = readRange(f.value.string, true);
+                if (!range) {
+                    fault(f.value.at,
+                          "the roll " + quotedName(f.value.string) +
+                              " is not a range of 1 to 100; write it as \"01-40\", \"91-00\" or \"07\"");
+                    return std::nullopt;
+                }
+                row.low = range->first;
+                row.high = range->second;
+                rolled = true;
+            } else if (f.key == "entry" || (f.key == "secondary" && secondaryAllowed)) {
+                if (auto t = text(f)) {
+                    row.target = f.key == "entry" ? TargetKind::Entry : TargetKind::Roll;
+                    row.name = *t;
+                    row.nameAt = here(f.value.at);
+                }
+            } else if (f.key == "secondary") {
+                fault(f.keyAt, "a secondary roll's rows name entries only; write entry = \"KEY\"");
+            } else if (f.key == "mark" && secondaryAllowed) {
+                if (auto t = text(f)) {
+                    const auto mark = readMark(*t);
+                    if (!mark) {
+                        fault(f.value.at, "unknown mark " + quotedName(*t) +
+                                              "; write \"above roll\", \"shadowed\" or \"holds no roll\"");
+                        return std::nullopt;
+                    }
+                    row.mark = *mark;
+                }
+            } else if (secondaryAllowed) {
+                unknown(f, {"roll", "entry", "secondary", "mark"}, "a row");
+            } else {
+                unknown(f, {"roll", "entry"}, "a row of a secondary roll");
+            }
+        }
+        if (!rolled) {
+            fault(value.at, "the row says no roll; give it one, such as roll = \"01-40\"");
+            return std::nullopt;
+        }
+        return row;
+    }
+
+    std::optional<std::vector<DraftRow>> rows(const TomlMember& m, bool secondaryAllowed)
+    {
+        if (!kind(m, TomlKind::Array, "a list of rows in [ ]")) {
+            return std::nullopt;
+        }
+        std::vector<DraftRow> out;
+        bool sound = true;
+        for (const TomlValue& item : m.value.items) {
+            if (auto r = row(item, secondaryAllowed)) {
+                out.push_back(*r);
+            } else {
+                sound = false;
+            }
+        }
+        return sound ? std::optional(std::move(out)) : std::nullopt;
+    }
+
+    std::optional<int> integer(const TomlMember& m, int low, int high, std::string_view what)
+    {
+        if (!kind(m, TomlKind::Integer, "a whole number")) {
+            return std::nullopt;
+        }
+        if (m.value.integer < low || m.value.integer > high) {
+            fault(m.value.at, std::string(what) + " is " + std::to_string(m.value.integer) + "; write " +
+                                  std::to_string(low) + " to " + std::to_string(high));
+            return std::nullopt;
+        }
+        return static_cast<int>(m.value.integer);
+    }
+
+    void roll(const TomlMember& m)
+    {
+        if (!table(m, "[roll.\"NAME\"]")) {
+            return;
+        }
+        DraftRoll* found = draft_.findRoll(m.key);
+        const bool added = found == nullptr;
+        if (added) {
+            found = &draft_.rolls.emplace_back();
+            found->name = m.key;
+        }
+        DraftRoll& roll = *found;
+        roll.at = here(m.keyAt);
+        bool hasRows = !added;
+        for (const TomlMember& f : m.value.members) {
+            if (f.key == "die") {
+                if (auto d = integer(f, 0, 100, "the die")) {
+                    roll.die = *d;
+                    roll.dieAt = here(f.value.at);
+                }
+            } else if (f.key == "rows") {
+                hasRows = true;
+                if (auto r = rows(f, false)) {
+                    roll.rows = *r;
+                }
+            } else {
+                unknown(f, {"die", "rows"}, "a secondary roll");
+            }
+        }
+        if (!hasRows) {
+            fault(m.keyAt,
+                  "the new secondary roll " + quotedName(m.key) + " has no rows; give it rows = [ ... ]");
+        }
+        changes_.push_back(fileName_ + ": " + (added ? "adds secondary roll " : "changes secondary roll ") +
+                           quotedName(m.key));
+    }
+
+    std::optional<char> menuKey(std::string_view key, TextPosition at, std::string_view what)
+    {
+        if (key.size() == 1 && key[0] > ' ' && key[0] < 0x7F && key[0] != '0') {
+            return key[0];
+        }
+        fault(at, "the key of " + std::string(what) + " " + quotedName(key) +
+                      " is not one character; name it by the one character typed to choose it (0 is taken by "
+                      "EXiT)");
+        return std::nullopt;
+    }
+
+    std::optional<DraftLine> menuLine(const TomlValue& value)
+    {
+        if (value.kind != TomlKind::Table) {
+            fault(value.at, "a menu line is a table in { } such as { area = \"a\" }; write it so");
+            return std::nullopt;
+        }
+        DraftLine line{.at = here(value.at)};
+        const TomlValue* area = value.member("area");
+        const TomlValue* link = value.member("link");
+        const TomlValue* heading = value.member("heading");
+        const TomlValue* words = value.member("text");
+        for (const TomlMember& f : value.members) {
+            const bool known = f.key == "area" || f.key == "link" || f.key == "heading" || f.key == "text" ||
+                               (link != nullptr && (f.key == "label" || f.key == "opens"));
+            if (!known) {
+                unknown(f, {"area", "link", "label", "opens", "heading", "text"}, "a menu line");
+                return std::nullopt;
+            }
+            if (f.value.kind != TomlKind::String) {
+                fault(f.value.at,
+                      "the key " + quotedName(f.key) + " takes a text in quotes; write it as one");
+                return std::nullopt;
+            }
+        }
+        const int kinds = (area != nullptr) + (link != nullptr) + (heading != nullptr) + (words != nullptr);
+        if (kinds > 1) {
+            fault(value.at, "a menu line is one of area, link, heading or text; give it one of them");
+            return std::nullopt;
+        }
+        if (area != nullptr) {
+            const auto key = menuKey(area->string, area->at, "an area");
+            if (!key) {
+                return std::nullopt;
+            }
+            line.kind = MenuLineKind::Item;
+            line.key = *key;
+        } else if (link != nullptr) {
+            const TomlValue* label = value.member("label");
+            const TomlValue* opens = value.member("opens");
+            if (label == nullptr || opens == nullptr) {
+                fault(value.at,
+                      "a link needs a label and the region it opens; write { link = \"j\", label = "
+                      "\"...\", opens = \"h\" }");
+                return std::nullopt;
+            }
+            const auto key = menuKey(link->string, link->at, "a link");
+            const auto region = menuKey(opens->string, opens->at, "a region");
+            if (!key || !region) {
+                return std::nullopt;
+            }
+            line = {.kind = MenuLineKind::Link,
+                    .key = *key,
+                    .text = label->string,
+                    .opensRegion = *region,
+                    .at = line.at};
+        } else if (heading != nullptr || words != nullptr) {
+            line.kind = heading != nullptr ? MenuLineKind::Heading : MenuLineKind::Text;
+            line.text = heading != nullptr ? heading->string : words->string;
+        }
+        return line;
+    }
+
+    void area(DraftRegion& region, const TomlMember& m, bool menuGiven)
+    {
+        if (!table(m, "[region.KEY.area.KEY]")) {
+            return;
+        }
+        const auto key = menuKey(m.key, m.keyAt, "an area");
+        if (!key) {
+            return;
+        }
+        DraftArea* found = region.findArea(*key);
+        const bool added = found == nullptr;
+        if (added) {
+            found = &region.areas.emplace_back();
+            found->key = *key;
+            if (!menuGiven) {
+                region.menu.push_back({.kind = MenuLineKind::Item, .key = *key, .at = here(m.keyAt)});
+            }
+        }
+        DraftArea& area = *found;
+        area.at = here(m.keyAt);
+        std::string changed;
+        bool hasLabel = !added;
+        bool hasRows = !added;
+        for (const TomlMember& f : m.value.members) {
+            changed += (changed.empty() ? "" : ", ") + f.key;
+            if (f.key == "label") {
+                hasLabel = true;
+                if (auto t = text(f)) {
+                    area.label = *t;
+                }
+            } else if (f.key == "chance") {
+                if (auto c = integer(f, 0, 100, "the chance")) {
+                    area.chance = *c;
+                    area.chanceAt = here(f.value.at);
+                }
+            } else if (f.key == "banner") {
+                if (auto t = text(f)) {
+                    area.banner = *t;
+                    area.bannerAt = here(f.value.at);
+                }
+            } else if (f.key == "die") {
+                if (auto d = integer(f, 1, 100, "the die")) {
+                    area.die = *d;
+                    area.dieAt = here(f.value.at);
+                }
+            } else if (f.key == "reroll_skips_check") {
+                if (kind(f, TomlKind::Boolean, "true or false")) {
+                    area.rerollSkipsCheck = f.value.boolean;
+                }
+            } else if (f.key == "rows") {
+                hasRows = true;
+                if (auto r = rows(f, true)) {
+                    area.rows = *r;
+                    area.rowsAt = here(f.value.at);
+                }
+            } else {
+                unknown(f, {"label", "chance", "banner", "die", "reroll_skips_check", "rows"}, "an area");
+            }
+        }
+        if (!hasLabel || !hasRows) {
+            fault(m.keyAt, "the new area " + quotedName(m.key) + " needs a label and rows; give it both");
+        }
+        changes_.push_back(fileName_ + ": " + (added ? "adds sub-area " : "changes sub-area ") + region.key +
+                           " " + area.key + (added ? " (" + area.label + ")" : " (" + changed + ")"));
+    }
+
+    void region(const TomlMember& m)
+    {
+        if (!table(m, "[region.KEY]")) {
+            return;
+        }
+        const auto key = menuKey(m.key, m.keyAt, "a region");
+        if (!key) {
+            return;
+        }
+        DraftRegion* found = draft_.findRegion(*key);
+        const bool added = found == nullptr;
+        if (added) {
+            found = &draft_.regions.emplace_back();
+            found->key = *key;
+        }
+        DraftRegion& region = *found;
+        region.at = here(m.keyAt);
+        const TomlValue* menu = m.value.member("menu");
+        bool hasLabel = !added;
+        bool hasTitle = !added;
+        for (const TomlMember& f : m.value.members) {
+            if (f.key == "label") {
+                hasLabel = true;
+                if (auto t = text(f)) {
+                    region.label = *t;
+                }
+            } else if (f.key == "title") {
+                hasTitle = true;
+                if (auto t = text(f)) {
+                    region.title = *t;
+                }
+            } else if (f.key == "menu") {
+                if (!kind(f, TomlKind::Array, "a list of menu lines in [ ]")) {
+                    continue;
+                }
+                region.menu.clear();
+                for (const TomlValue& item : f.value.items) {
+                    if (auto line = menuLine(item)) {
+                        region.menu.push_back(*line);
+                    }
+                }
+            } else if (f.key != "area") {
+                unknown(f, {"label", "title", "menu", "area"}, "a region");
+            }
+        }
+        if (!hasLabel || !hasTitle || (added && menu == nullptr)) {
+            fault(m.keyAt, "the new region " + quotedName(m.key) +
+                               " needs a label, a title and a menu; give it all three");
+        }
+        if (added) {
+            changes_.push_back(fileName_ + ": adds region " + region.key + " (" + region.label + ")");
+        } else if (menu != nullptr || m.value.member("label") != nullptr ||
+                   m.value.member("title") != nullptr) {
+            changes_.push_back(fileName_ + ": changes region " + std::string(1, region.key));
+        }
+        if (const TomlValue* areas = m.value.member("area")) {
+            if (areas->kind != TomlKind::Table) {
+                fault(areas->at, "'area' is a table; write it as a header such as [region.KEY.area.KEY]");
+                return;
+            }
+            for (const TomlMember& a : areas->members) {
+                area(region, a, menu != nullptr);
+            }
+        }
+    }
+};
+
+// Builds the catalogue's storage from the draft, resolving names; then the
+// checker runs over it and its faults are placed in the files.
+class Builder {
+public:
+    Builder(const Draft& draft, std::span<const TablesFile> files, std::vector<TablesFault>& faults)
+        : draft_(draft), files_(files), faults_(faults), storage_(std::make_unique<Catalogue::Storage>())
+    {
+    }
+
+    std::optional<Catalogue> build()
+    {
+        indexNames();
+        entries();
+        rolls();
+        regions();
+        if (!faults_.empty()) {
+            return std::nullopt;
+        }
+        const CatalogueView view = storage_->view();
+        checkContent(view, [this](const ContentFaultAt& f) { place(f); });
+        if (!faults_.empty()) {
+            return std::nullopt;
+        }
+        return Catalogue(std::move(storage_));
+    }
+
+private:
+    const Draft& draft_;
+    std::span<const TablesFile> files_;
+    std::vector<TablesFault>& faults_;
+    std::unique_ptr<Catalogue::Storage> storage_;
+    std::unordered_map<std::string_view, std::size_t> entryIndex_;
+    std::unordered_map<std::string_view, std::size_t> rollIndex_;
+    std::unordered_map<const void*, const DraftEntry*> entryDrafts_;
+    std::unordered_map<const void*, const DraftRoll*> rollDrafts_;
+    std::unordered_map<const void*, const DraftArea*> areaDrafts_;  // by MenuLine
+    std::unordered_map<const void*, Where> places_;                 // rows, menu lines, regions
+
+    void fault(const Where& where, std::string message)
+    {
+        // Content that came with the program carries no place: its fault is
+        // put at the start of the first file, which made it break a rule.
+        const std::size_t file = where.file >= 0 ? static_cast<std::size_t>(where.file) : 0;
+        const std::string name = file < files_.size() ? files_[file].name : "tables";
+        faults_.push_back({name, where.file >= 0 ? where.at : TextPosition{}, std::move(message)});
+    }
+
+    void indexNames()
+    {
+        for (std::size_t i = 0; i < draft_.entries.size(); ++i) {
+            entryIndex_.emplace(draft_.entries[i].key, i);
+        }
+        for (std::size_t i = 0; i < draft_.rolls.size(); ++i) {
+            rollIndex_.emplace(draft_.rolls[i].name, i);
+        }
+    }
+
+    void entries()
+    {
+        storage_->entries.reserve(draft_.entries.size());
+        for (const DraftEntry& d : draft_.entries) {
+            EncounterEntry& e = storage_->entries.emplace_back();
+            e.key = storage_->keep(d.key);
+            e.kind = d.kind;
+            e.categoryText = storage_->keep(d.category);
+            e.countMin = d.countMin;
+            e.countMax = d.countMax;
+            e.nameText = storage_->keep(d.name);
+            e.blankAfterTitle = d.blankAfterTitle;
+            for (const std::string& line : d.body) {
+                e.bodyLines.push_back(storage_->keep(line));
+            }
+            e.redirectText = storage_->keep(d.redirect);
+            entryDrafts_.emplace(&e, &d);
+        }
+    }
+
+    std::vector<std::string_view> entryKeys() const
+    {
+        std::vector<std::string_view> keys;
+        for (const DraftEntry& d : draft_.entries) {
+            keys.emplace_back(d.key);
+        }
+        return keys;
+    }
+    std::vector<std::string_view> rollNames() const
+    {
+        std::vector<std::string_view> names;
+        for (const DraftRoll& d : draft_.rolls) {
+            names.emplace_back(d.name);
+        }
+        return names;
+    }
+
+    std::optional<RowTarget> target(const DraftRow& row)
+    {
+        if (row.target == TargetKind::Nothing) {
+            return RowTarget{};
+        }
+        const bool entry = row.target == TargetKind::Entry;
+        auto& index = entry ? entryIndex_ : rollIndex_;
+        if (const auto found = index.find(row.name); found != index.end()) {
+            return entry ? RowTarget{.entry = &storage_->entries[found->second]}
+                         : RowTarget{.secondaryRoll = &storage_->secondaryRolls[found->second]};
+        }
+        std::string message = std::string(entry ? "no entry " : "no secondary roll ") + quotedName(row.name);
+        const auto names = entry ? entryKeys() : rollNames();
+        if (const auto near = nearestName(row.name, names)) {
+            message += "; did you mean " + quotedName(*near) + "?";
+        } else {
+            message += entry ? "; add it as [entry.\"" + row.name + "\"] or name one that exists"
+                             : "; add it as [roll.\"" + row.name + "\"] or name one that exists";
+        }
+        fault(row.nameAt, message);
+        return std::nullopt;
+    }
+
+    void rolls()
+    {
+        storage_->secondaryRolls.reserve(draft_.rolls.size());
+        storage_->secondaryRolls.resize(draft_.rolls.size());
+        for (std::size_t i = 0; i < draft_.rolls.size(); ++i) {
+            const DraftRoll& d = draft_.rolls[i];
+            SecondaryRoll& roll = storage_->secondaryRolls[i];
+            roll.name = storage_->keep(d.name);
+            roll.rollSize = d.die;
+            rollDrafts_.emplace(&roll, &d);
+            if (d.rows.size() > 7) {
+                fault(d.rows[7].at,
+                      "a secondary roll has at most 7 rows; share the roll out between fewer entries");
+                continue;
+            }
+            for (const DraftRow& row : d.rows) {
+                if (auto t = target(row)) {
+                    roll.rows.push_back({.low = row.low, .high = row.high, .target = *t, .mark = row.mark});
+                }
+            }
+        }
+    }
+
+    void regions()
+    {
+        storage_->regions.reserve(draft_.regions.size());
+        for (const DraftRegion& d : draft_.regions) {
+            std::vector<MenuLine>& menu = storage_->menus.emplace_back();
+            menu.reserve(d.menu.size());
+            for (const DraftLine& line : d.menu) {
+                menu.push_back(menuLine(d, line));
+                places_.emplace(&menu.back(), line.at);
+                if (line.kind == MenuLineKind::Item) {
+                    if (const DraftArea* area = d.findArea(line.key)) {
+                        areaDrafts_.emplace(&menu.back(), area);
+                    }
+                }
+            }
+            for (const DraftArea& area : d.areas) {
+                const bool onMenu = std::any_of(d.menu.begin(), d.menu.end(), [&](const DraftLine& line) {
+                    return line.kind == MenuLineKind::Item && line.key == area.key;
+                });
+                if (!onMenu) {
+                    fault(area.at, "the area '" + std::string(1, area.key) +
+                                       "' is on no line of its region's menu; add { area = \"" +
+                                       std::string(1, area.key) + "\" } to the menu");
+                }
+            }
+            Region& region = storage_->regions.emplace_back();
+            region.key = d.key;
+            region.mainMenuLabel = storage_->keep(d.label);
+            region.title = storage_->keep(d.title);
+            region.menuLines = menu;
+            places_.emplace(&region, d.at);
+        }
+    }
+
+    MenuLine menuLine(const DraftRegion& region, const DraftLine& line)
+    {
+        switch (line.kind) {
+        case MenuLineKind::Item: {
+            const DraftArea* area = region.findArea(line.key);
+            if (area == nullptr) {
+                fault(line.at, "the menu names the area '" + std::string(1, line.key) +
+                                   "', which is given nowhere; add it as [region." +
+                                   std::string(1, region.key) + ".area." + std::string(1, line.key) + "]");
+                return {};
+            }
+            std::vector<TableRow>& rows = storage_->tableRows.emplace_back();
+            for (const DraftRow& row : area->rows) {
+                if (auto t = target(row)) {
+                    rows.push_back({.low = row.low, .high = row.high, .target = *t, .mark = row.mark});
+                    places_.emplace(&rows.back(), row.at);
+                }
+            }
+            SubArea subArea{.key = area->key,
+                            .label = storage_->keep(area->label),
+                            .encounterChance = area->chance,
+                            .banner = storage_->keep(area->banner),
+                            .rerollSkipsCheck = area->rerollSkipsCheck};
+            subArea.table.rollSize = area->die;
+            subArea.table.rows = rows;
+            return item(subArea);
+        }
+        case MenuLineKind::Link:
+            return link(line.key, storage_->keep(line.text), line.opensRegion);
+        case MenuLineKind::Heading:
+            return heading(storage_->keep(line.text));
+        case MenuLineKind::Text:
+            return text(storage_->keep(line.text));
+        case MenuLineKind::Blank:
+            break;
+        }
+        return blank();
+    }
+
+    [[nodiscard]] Where placeOf(const void* where) const
+    {
+        const auto found = places_.find(where);
+        return found != places_.end() ? found->second : Where{};
+    }
+
+    void place(const ContentFaultAt& f)
+    {
+        const std::string message = describeContentFault(f);
+        if (const auto e = entryDrafts_.find(f.where); e != entryDrafts_.end()) {
+            const DraftEntry& d = *e->second;
+            const Where where = f.fault == ContentFault::EntryLineTooWide && f.index < d.bodyAt.size()
+                                    ? d.bodyAt[f.index]
+                                : f.fault == ContentFault::EntryNumberRange  ? d.numberAt
+                                : f.fault == ContentFault::EntryTitleTooWide ? d.titleAt
+                                                                             : d.at;
+            fault(where.file >= 0 ? where : d.at, message + " (entry " + quotedName(d.key) + ")");
+            return;
+        }
+        if (const auto r = rollDrafts_.find(f.where); r != rollDrafts_.end()) {
+            const DraftRoll& d = *r->second;
+            const bool atRow = f.fault != ContentFault::RollDie && f.fault != ContentFault::RollNameTwice &&
+                               f.index < d.rows.size();
+            fault(atRow ? d.rows[f.index].at : (f.fault == ContentFault::RollDie ? d.dieAt : d.at),
+                  message + " (secondary roll " + quotedName(d.name) + ")");
+            return;
+        }
+        if (const auto a = areaDrafts_.find(f.where); a != areaDrafts_.end()) {
+            const DraftArea& d = *a->second;
+            Where where = placeOf(f.where);
+            if (f.fault == ContentFault::ChanceOutOfRange) {
+                where = d.chanceAt;
+            } else if (f.fault == ContentFault::BannerTooWide || f.fault == ContentFault::TextCharacter) {
+                where = d.bannerAt;
+            } else if (f.fault == ContentFault::TableDie) {
+                where = d.dieAt;
+            } else if (f.fault == ContentFault::TableRows) {
+                where = f.index < d.rows.size() ? d.rows[f.index].at : d.rowsAt;
+            }
+            fault(where.file >= 0 ? where : d.at, message);
+            return;
+        }
+        fault(placeOf(f.where), message);
+    }
+};
+
+}  // namespace
+
+LoadedTables loadTables(std::span<const TablesFile> files, TablesBase base)
+{
+    LoadedTables loaded;
+    Draft draft = base == TablesBase::BuiltIn ? tables_draft::draftOf(builtInCatalogueView()) : Draft{};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const TablesFile& file = files[i];
+        const TomlDocument document = parseToml(file.text);
+        for (const TomlFault& f : document.faults) {
+            loaded.faults.push_back({file.name, f.at, f.message});
+        }
+        if (document.faults.empty()) {
+            Overlay(draft, static_cast<int>(i), loaded.faults, loaded.changes, file.name)
+                .apply(document.root);
+        }
+    }
+    if (!loaded.faults.empty()) {
+        return loaded;
+    }
+    loaded.catalogue = Builder(draft, files, loaded.faults).build();
+    return loaded;
+}
