@@ -50,6 +50,7 @@ struct DraftRoll {
     std::string name;
     int die = 100;
     std::vector<DraftRow> rows;
+    bool broken = false;  // a file's rows or lines for it were refused: faults that follow go unsaid
     Where at;
     Where dieAt;
 };
@@ -62,6 +63,7 @@ struct DraftArea {
     int die = 100;
     bool rerollSkipsCheck = false;
     std::vector<DraftRow> rows;
+    bool broken = false;  // a file's rows or lines for it were refused: faults that follow go unsaid
     Where at;
     Where chanceAt;
     Where bannerAt;
@@ -84,6 +86,7 @@ struct DraftRegion {
     std::string title;
     std::vector<DraftLine> menu;
     std::vector<DraftArea> areas;
+    bool broken = false;  // a file's rows or lines for it were refused: faults that follow go unsaid
     Where at;
 
     [[nodiscard]] const DraftArea* findArea(char areaKey) const;

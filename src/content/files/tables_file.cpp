@@ -251,6 +251,7 @@ private:
                 }
             } else if (f.key == "secondary") {
                 fault(f.keyAt, "a secondary roll's rows name entries only; write entry = \"KEY\"");
+                return std::nullopt;
             } else if (f.key == "mark" && secondaryAllowed) {
                 if (auto t = text(f)) {
                     const auto mark = readMark(*t);
@@ -328,6 +329,8 @@ private:
                 hasRows = true;
                 if (auto r = rows(f, false)) {
                     roll.rows = *r;
+                } else {
+                    roll.broken = true;
                 }
             } else {
                 unknown(f, {"die", "rows"}, "a secondary roll");
@@ -468,12 +471,15 @@ private:
                 if (auto r = rows(f, true)) {
                     area.rows = *r;
                     area.rowsAt = here(f.value.at);
+                } else {
+                    area.broken = true;
                 }
             } else {
                 unknown(f, {"label", "chance", "banner", "die", "reroll_skips_check", "rows"}, "an area");
             }
         }
         if (!hasLabel || !hasRows) {
+            area.broken = true;
             fault(m.keyAt, "the new area " + quotedName(m.key) + " needs a label and rows; give it both");
         }
         changes_.push_back(fileName_ + ": " + (added ? "adds sub-area " : "changes sub-area ") + region.key +
@@ -519,6 +525,8 @@ private:
                 for (const TomlValue& item : f.value.items) {
                     if (auto line = menuLine(item)) {
                         region.menu.push_back(*line);
+                    } else {
+                        region.broken = true;
                     }
                 }
             } else if (f.key != "area") {
@@ -558,15 +566,15 @@ public:
 
     std::optional<Catalogue> build()
     {
+        const std::size_t before = faults_.size();
         indexNames();
         entries();
         rolls();
         regions();
-        if (!faults_.empty()) {
-            return std::nullopt;
+        if (faults_.size() == before) {
+            const CatalogueView view = storage_->view();
+            checkContent(view, [this](const ContentFaultAt& f) { place(f); });
         }
-        const CatalogueView view = storage_->view();
-        checkContent(view, [this](const ContentFaultAt& f) { place(f); });
         if (!faults_.empty()) {
             return std::nullopt;
         }
@@ -706,7 +714,7 @@ private:
                 const bool onMenu = std::any_of(d.menu.begin(), d.menu.end(), [&](const DraftLine& line) {
                     return line.kind == MenuLineKind::Item && line.key == area.key;
                 });
-                if (!onMenu) {
+                if (!onMenu && !d.broken) {
                     fault(area.at, "the area '" + std::string(1, area.key) +
                                        "' is on no line of its region's menu; add { area = \"" +
                                        std::string(1, area.key) + "\" } to the menu");
@@ -781,6 +789,9 @@ private:
         }
         if (const auto r = rollDrafts_.find(f.where); r != rollDrafts_.end()) {
             const DraftRoll& d = *r->second;
+            if (d.broken) {
+                return;  // its rows were refused: what is wrong with them is said already
+            }
             const bool atRow = f.fault != ContentFault::RollDie && f.fault != ContentFault::RollNameTwice &&
                                f.index < d.rows.size();
             fault(atRow ? d.rows[f.index].at : (f.fault == ContentFault::RollDie ? d.dieAt : d.at),
@@ -789,6 +800,9 @@ private:
         }
         if (const auto a = areaDrafts_.find(f.where); a != areaDrafts_.end()) {
             const DraftArea& d = *a->second;
+            if (d.broken && (f.fault == ContentFault::TableRows || f.fault == ContentFault::TableDie)) {
+                return;  // its rows were refused: what is wrong with them is said already
+            }
             Where where = placeOf(f.where);
             if (f.fault == ContentFault::ChanceOutOfRange) {
                 where = d.chanceAt;
@@ -811,6 +825,7 @@ private:
 LoadedTables loadTables(std::span<const TablesFile> files, TablesBase base)
 {
     LoadedTables loaded;
+    bool read = true;  // every file read whole as TOML
     Draft draft = base == TablesBase::BuiltIn ? tables_draft::draftOf(builtInCatalogueView()) : Draft{};
     for (std::size_t i = 0; i < files.size(); ++i) {
         const TablesFile& file = files[i];
@@ -818,12 +833,16 @@ LoadedTables loadTables(std::span<const TablesFile> files, TablesBase base)
         for (const TomlFault& f : document.faults) {
             loaded.faults.push_back({file.name, f.at, f.message});
         }
+        read = read && document.faults.empty();
         if (document.faults.empty()) {
             Overlay(draft, static_cast<int>(i), loaded.faults, loaded.changes, file.name)
                 .apply(document.root);
         }
     }
-    if (!loaded.faults.empty()) {
+    // What the files say is built and checked even after faults in their
+    // fields, so that all their faults are found at once; not after a file
+    // could not be read, which would leave out whatever followed the fault.
+    if (!read) {
         return loaded;
     }
     loaded.catalogue = Builder(draft, files, loaded.faults).build();

@@ -349,7 +349,8 @@ private:
             }
             if (last) {
                 if (found->headed) {
-                    fail(keyAt, "the table [" + name + "] is given twice" + first + "; give each table once");
+                    fail(keyAt, "the table [" + name + "] is given twice (first at line " +
+                                    std::to_string(found->keyAt.line) + "); give each table once");
                 }
                 found->headed = true;
             }
