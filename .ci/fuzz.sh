@@ -8,6 +8,7 @@
 #   encounters_fuzz                 bytes as a terminal sends them (fuzz/corpus)
 #   encounters_console_events_fuzz  the Windows console's input events
 #                                   (fuzz/console_events_corpus)
+#   encounters_tables_fuzz          a referee's tables file (fuzz/tables_corpus)
 #
 #   FUZZ_SECONDS   how long to fuzz after the replay, shared among the
 #                  targets (default 600; 0: replay only)
@@ -62,14 +63,16 @@ mkdir -p artifacts
 
 # Each target, with its stored inputs (read, never written) and the corpus
 # its run grows in build/fuzz.
-targets=(encounters_fuzz encounters_console_events_fuzz)
+targets=(encounters_fuzz encounters_console_events_fuzz encounters_tables_fuzz)
 declare -A stored_corpus=(
   [encounters_fuzz]=../../fuzz/corpus
   [encounters_console_events_fuzz]=../../fuzz/console_events_corpus
+  [encounters_tables_fuzz]=../../fuzz/tables_corpus
 )
 declare -A found_corpus=(
   [encounters_fuzz]=corpus
   [encounters_console_events_fuzz]=console_events_corpus
+  [encounters_tables_fuzz]=tables_corpus
 )
 
 for target in "${targets[@]}"; do

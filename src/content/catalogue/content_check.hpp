@@ -169,7 +169,7 @@ constexpr void checkEntry(const EncounterEntry& entry, Sink&& sink)
 // An entry's key is given once: the keys are sorted (with where each stands)
 // and each compared with the next.
 template <class Sink>
-constexpr void checkEntries(const CatalogueView& catalogue, Sink&& sink)
+constexpr void checkEntryKeys(const CatalogueView& catalogue, Sink&& sink)
 {
     struct Keyed {
         std::string_view key;
@@ -180,7 +180,6 @@ constexpr void checkEntries(const CatalogueView& catalogue, Sink&& sink)
     keys.reserve(catalogue.entryCount());
     for (const auto group : catalogue.entryGroups) {
         for (const EncounterEntry& entry : group) {
-            checkEntry(entry, sink);
             keys.push_back({entry.key, keys.size(), &entry});
         }
     }
@@ -192,6 +191,17 @@ constexpr void checkEntries(const CatalogueView& catalogue, Sink&& sink)
             sink(ContentFaultAt{.fault = ContentFault::EntryKeyTwice, .where = keys[i].entry});
         }
     }
+}
+
+template <class Sink>
+constexpr void checkEntries(const CatalogueView& catalogue, Sink&& sink)
+{
+    for (const auto group : catalogue.entryGroups) {
+        for (const EncounterEntry& entry : group) {
+            checkEntry(entry, sink);
+        }
+    }
+    checkEntryKeys(catalogue, sink);
 }
 
 // Whether a row's entry is one of the catalogue's. While compiling, the
@@ -229,7 +239,10 @@ constexpr void checkSecondaryRolls(const CatalogueView& catalogue, Sink&& sink)
         }
         for (std::size_t i = 0; i < roll.rows.size(); ++i) {
             const RowTarget& target = roll.rows[i].target;
-            const bool namesRoll = !std::is_constant_evaluated() && target.secondaryRoll != nullptr;
+            bool namesRoll = false;
+            if (!std::is_constant_evaluated()) {
+                namesRoll = target.secondaryRoll != nullptr;
+            }
             if (namesRoll || !holdsEntry(catalogue, target.entry)) {
                 fault(ContentFault::RollRowNotEntry, i);
             }

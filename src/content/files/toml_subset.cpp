@@ -36,12 +36,26 @@ std::string hex(char32_t ch, int digits)
     return out;
 }
 
+// Whether a character can be quoted in a message as itself: not a control,
+// nor one that is invisible, joins or combines with others, or turns the
+// direction of the text (so that a line of ours always reads as written).
+bool showsAsItself(char32_t ch)
+{
+    const bool control = ch < 0x20U || (ch >= 0x7FU && ch < 0xA0U);
+    const bool combining = ch >= 0x300U && ch < 0x370U;
+    const bool formatting = (ch >= 0x200BU && ch <= 0x200FU) || (ch >= 0x2028U && ch <= 0x202FU) ||
+                            (ch >= 0x2060U && ch <= 0x206FU) || ch == 0xFEFFU ||
+                            (ch >= 0xFE00U && ch <= 0xFE0FU);
+    const bool beyond = ch >= 0xD800U && ch < 0xF900U;  // surrogates and private use
+    return !control && !combining && !formatting && !beyond && ch < 0x10000U;
+}
+
 // A character named in a message: its code and, where it shows as itself, the
 // character in quotes.
 std::string describe(char32_t ch)
 {
     std::string out = "U+" + hex(ch, ch > 0xFFFFU ? 6 : 4);
-    if (ch >= 0x20U && ch != 0x7FU && !(ch >= 0x80U && ch < 0xA0U) && ch != 0x2028U && ch != 0x2029U) {
+    if (showsAsItself(ch)) {
         out += " '";
         appendUtf8(out, ch);
         out += "'";
@@ -564,14 +578,17 @@ private:
             if (ch == U'\\' && quote == '"') {
                 ch = escape(at);
             }
+            const bool refused = ch == 0 || !isTablesTextCharacter(ch);
             if (ch == U'\t') {
                 fault(at, "a tab in a text; use spaces");
-            } else if (ch != 0 && !isTablesTextCharacter(ch)) {
+            } else if (refused && ch != 0) {
                 fault(at, "the character " + describe(ch) +
                               " cannot be shown; use printable ASCII and the letters and signs of Latin-1 "
                               "(U+00A0 to U+00FF)");
             }
-            if (ch != 0) {
+            // A character refused is kept out of the text, which messages
+            // may quote: nothing of a file reaches the terminal unchecked.
+            if (!refused) {
                 appendUtf8(out, ch);
             }
         }
