@@ -1,6 +1,6 @@
 # The program's layers, each a static library of its own, linked one way only:
 #
-#   app -> screens -> content, console -> text
+#   app -> cli -> screens -> content, console -> text
 #
 # Headers are included by their layer's name ("console/screen.hpp") and found
 # through include roots: folders of the build tree in which a link named for

@@ -3,9 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "cli/messages.hpp"
 #include "console/console.hpp"
 #include "console/open_display.hpp"
-#include "console/program_text.hpp"
 #include "screens/main_menu.hpp"
 
 int runProgram(Console& console, RandomSource& random)
@@ -13,15 +13,6 @@ int runProgram(Console& console, RandomSource& random)
     console.setForeground(Colour::LightGrey);
     runMainMenu(console, random);
     return 0;
-}
-
-int reportFailure(const char* why)
-{
-    std::string line = "encounters: ";
-    line += why;
-    line += '\n';
-    static_cast<void>(writeText(TextStream::Error, line));  // nowhere left to report a failure
-    return 1;
 }
 
 int runOnDisplay(RandomSource& random)
@@ -41,7 +32,7 @@ int runOnDisplay(RandomSource& random)
         failure = error.what();  // the display could not be opened
     }
     if (!failure.empty()) {
-        return reportFailure(failure.c_str());
+        return reportFailure(failure);
     }
     return status;
 }

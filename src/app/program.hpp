@@ -12,7 +12,3 @@ int runProgram(Console& console, RandomSource& random);
 // display cannot be opened) leaves the cursor below the screen and is told
 // on standard error; the status is then 1.
 int runOnDisplay(RandomSource& random);
-
-// Tells why the program cannot go on, on standard error, as
-// "encounters: why"; returns the exit status 1.
-int reportFailure(const char* why);

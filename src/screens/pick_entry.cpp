@@ -5,11 +5,16 @@
 
 // A secondary roll's rows each name an entry and cover the roll, both
 // checked while compiling: the row the roll comes up on has its entry.
-const EncounterEntry& pickEntry(const SecondaryRoll& roll, RandomSource& random)
+PickedEntry pickEntryDrawn(const SecondaryRoll& roll, RandomSource& random)
 {
     if (roll.rollSize == 0) {
-        return *roll.rows[0].target.entry;
+        return {*roll.rows[0].target.entry, std::nullopt};
     }
-    const int drawn = static_cast<int>(random.roll(static_cast<std::uint32_t>(roll.rollSize)));
-    return *findRow({roll.rows.begin(), roll.rows.size()}, drawn)->target.entry;
+    const std::uint32_t drawn = random.roll(static_cast<std::uint32_t>(roll.rollSize));
+    return {*findRow({roll.rows.begin(), roll.rows.size()}, static_cast<int>(drawn))->target.entry, drawn};
+}
+
+const EncounterEntry& pickEntry(const SecondaryRoll& roll, RandomSource& random)
+{
+    return pickEntryDrawn(roll, random).entry;
 }

@@ -41,16 +41,6 @@ void drawRegionMenu(Console& console, const Region& region)
     console.setForeground(Colour::LightGrey);
 }
 
-const MenuLine* findChoice(const Region& region, Key key)
-{
-    for (const MenuLine& line : region.menuLines) {
-        if (line.isChoice() && static_cast<Key>(line.itemKey()) == key) {
-            return &line;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void runRegionMenu(Console& console, RandomSource& random, const Region& region)
@@ -63,7 +53,8 @@ void runRegionMenu(Console& console, RandomSource& random, const Region& region)
             showExitScreen(console);
             return;
         }
-        if (const MenuLine* choice = findChoice(*current, key)) {
+        const MenuLine* choice = key < 0x80U ? findChoice(*current, static_cast<char>(key)) : nullptr;
+        if (choice != nullptr) {
             if (choice->kind == MenuLineKind::Link) {
                 current = findRegion(choice->opensRegion);
             } else {

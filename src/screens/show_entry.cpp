@@ -4,15 +4,17 @@
 #include "console/random_source.hpp"
 #include "content/entries/encounter_entry.hpp"
 
-void showEntry(Console& console, RandomSource& random, const EncounterEntry& entry)
+std::optional<std::uint32_t> showEntry(Console& console, RandomSource& random, const EncounterEntry& entry)
 {
     if (entry.kind == EntryKind::Redirect) {
         console.writeText(entry.redirectText);
-        return;
+        return std::nullopt;
     }
     console.writeText(entry.categoryText);
+    std::optional<std::uint32_t> number;
     if (entry.showsNumber()) {
-        console.writeNumber(random.between(entry.countMin, entry.countMax));
+        number = random.between(entry.countMin, entry.countMax);
+        console.writeNumber(*number);
     }
     if (entry.nameText.empty()) {
         console.writeText(" ");
@@ -28,4 +30,5 @@ void showEntry(Console& console, RandomSource& random, const EncounterEntry& ent
         console.writeText(line);
         console.endLine();
     }
+    return number;
 }

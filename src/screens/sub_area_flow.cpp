@@ -15,39 +15,6 @@ constexpr Key kRerollKey = U'l';
 constexpr int kToneHertz = 420;
 constexpr int kToneMilliseconds = 190;
 
-enum class FlowState { Check, NoEncounter, Encounter };
-
-}  // namespace
-
-void runSubArea(Console& console, RandomSource& random, const SubArea& subArea)
-{
-    FlowState state = FlowState::Check;
-    for (;;) {
-        switch (state) {
-        case FlowState::Check:
-            state = checkForEncounter(random, subArea) ? FlowState::Encounter : FlowState::NoEncounter;
-            break;
-        case FlowState::NoEncounter:
-            if (showNoEncounterScreen(console, subArea) != kRerollKey) {
-                return;
-            }
-            state = FlowState::Encounter;
-            break;
-        case FlowState::Encounter:
-            if (showEncounterScreen(console, random, subArea) != kRerollKey) {
-                return;
-            }
-            state = subArea.rerollSkipsCheck ? FlowState::Encounter : FlowState::Check;
-            break;
-        }
-    }
-}
-
-bool checkForEncounter(RandomSource& random, const SubArea& subArea)
-{
-    return static_cast<int>(random.roll(100)) <= subArea.encounterChance;
-}
-
 void drawNoEncounterScreen(Console& console, const SubArea& subArea)
 {
     showRerollBar(console);
@@ -61,20 +28,63 @@ void drawNoEncounterScreen(Console& console, const SubArea& subArea)
     console.endLine();
 }
 
-const EncounterEntry* drawEncounterScreen(Console& console, RandomSource& random, const SubArea& subArea)
+// Rolls the sub-area's table and draws the encounter screen with what it
+// names, noting the draws; no entry for a roll in a gap between rows.
+void drawEncounterScreen(Console& console, RandomSource& random, const SubArea& subArea, StretchShown& shown)
 {
     const EncounterTable& table = subArea.table;
-    const int roll = static_cast<int>(random.roll(static_cast<std::uint32_t>(table.rollSize)));
+    const std::uint32_t roll = random.roll(static_cast<std::uint32_t>(table.rollSize));
+    shown.rolls.table = roll;
     showRerollBar(console);
-    const TableRow* row = findRow(table.rows, roll);
+    const TableRow* row = findRow(table.rows, static_cast<int>(roll));
     if (row == nullptr) {
-        return nullptr;
+        return;
     }
     const RowTarget& target = row->target;
-    const EncounterEntry& entry =
-        target.secondaryRoll != nullptr ? pickEntry(*target.secondaryRoll, random) : *target.entry;
-    showEntry(console, random, entry);
-    return &entry;
+    const EncounterEntry* entry = target.entry;
+    if (target.secondaryRoll != nullptr) {
+        const PickedEntry picked = pickEntryDrawn(*target.secondaryRoll, random);
+        entry = &picked.entry;
+        shown.rolls.secondary = picked.drawn;
+    }
+    shown.rolls.number = showEntry(console, random, *entry);
+    shown.entry = entry;
+}
+
+}  // namespace
+
+void runSubArea(Console& console, RandomSource& random, const SubArea& subArea)
+{
+    StretchStart start = StretchStart::Check;
+    for (;;) {
+        const StretchShown shown = drawStretch(console, random, subArea, start);
+        if (console.readKey() != kRerollKey) {
+            return;
+        }
+        start = startAfterReroll(subArea, shown);
+    }
+}
+
+StretchShown drawStretch(Console& console, RandomSource& random, const SubArea& subArea, StretchStart start)
+{
+    StretchShown shown;
+    shown.encounter = start == StretchStart::Table;
+    if (start == StretchStart::Check) {
+        const std::uint32_t check = random.roll(100);
+        shown.rolls.check = check;
+        shown.encounter = static_cast<int>(check) <= subArea.encounterChance;
+    }
+    if (shown.encounter) {
+        drawEncounterScreen(console, random, subArea, shown);
+    } else {
+        drawNoEncounterScreen(console, subArea);
+    }
+    return shown;
+}
+
+StretchStart startAfterReroll(const SubArea& subArea, const StretchShown& shown)
+{
+    return !shown.encounter || subArea.rerollSkipsCheck ? StretchStart::Table : StretchStart::Check;
 }
 
 Key showNoEncounterScreen(Console& console, const SubArea& subArea)
@@ -85,6 +95,7 @@ Key showNoEncounterScreen(Console& console, const SubArea& subArea)
 
 Key showEncounterScreen(Console& console, RandomSource& random, const SubArea& subArea)
 {
-    drawEncounterScreen(console, random, subArea);
+    StretchShown shown;
+    drawEncounterScreen(console, random, subArea, shown);
     return console.readKey();
 }

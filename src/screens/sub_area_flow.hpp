@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "console/display.hpp"
 
 class Console;
@@ -17,15 +20,35 @@ Key showNoEncounterScreen(Console& console, const SubArea& subArea);
 // Rolls the sub-area's table, draws what it names and reads one key.
 Key showEncounterScreen(Console& console, RandomSource& random, const SubArea& subArea);
 
-// The parts of those screens, for the interactive flow above and for the
+// The stretch stepper: one stretch of travel through a sub-area, drawn by the
+// screens' own procedures, for the interactive flow above and for the
 // stretches rolled from the command line alike.
 
-// Rolls the d100 check against the sub-area's chance: true for an encounter.
-[[nodiscard]] bool checkForEncounter(RandomSource& random, const SubArea& subArea);
+// How a stretch starts: with the d100 check, or with the table rolled at once
+// (l on the no-encounter screen, or at the Waterhole after an encounter).
+enum class StretchStart : std::uint8_t { Check, Table };
 
-// Draws the no-encounter screen, sounding the warning tone on the way.
-void drawNoEncounterScreen(Console& console, const SubArea& subArea);
+// The draws a stretch made, each as it came up; none where it was not drawn.
+struct StretchRolls {
+    std::optional<std::uint32_t> check;      // the check's 1 to 100
+    std::optional<std::uint32_t> table;      // the table's roll
+    std::optional<std::uint32_t> secondary;  // the secondary roll's, where the row names one with a roll
+    std::optional<std::uint32_t> number;     // the number appearing, where the entry shows one
+};
 
-// Rolls the sub-area's table and draws the encounter screen with what it
-// names; returns that entry, or nullptr for a roll in a gap between rows.
-const EncounterEntry* drawEncounterScreen(Console& console, RandomSource& random, const SubArea& subArea);
+// What one stretch showed.
+struct StretchShown {
+    bool encounter = false;                 // the encounter screen was drawn
+    const EncounterEntry* entry = nullptr;  // the entry shown; nullptr on the no-encounter screen or in a gap
+    StretchRolls rolls;
+};
+
+// Draws one stretch from a cleared screen: the check (unless it starts with
+// the table) and then the no-encounter screen, sounding the tone, or the
+// encounter screen with what the table names.
+StretchShown drawStretch(Console& console, RandomSource& random, const SubArea& subArea, StretchStart start);
+
+// How the stretch after one shown starts when l is pressed on its screen:
+// the table at once after no encounter, and after an encounter where the
+// sub-area says so (the Waterhole); else a new check.
+[[nodiscard]] StretchStart startAfterReroll(const SubArea& subArea, const StretchShown& shown);

@@ -143,16 +143,19 @@ TEST_P(Arguments, AnswerAndLeaveTheTerminalAlone)
 
 const std::string kUsage =
     "Usage: encounters \\[--seed S\\]\n"
-    "       encounters roll REGION SUBAREA \\[--stretches N\\] \\[--seed S\\] \\[--json\\]\n"
-    "       encounters list \\[REGION\\] \\[--json\\]\n"
+    "       encounters roll LEG \\[then LEG\\]\\.\\.\\. \\[--seed S\\] \\[--stretches N\\]\n"
+    "                  \\[--encounter\\] \\[--format F\\] \\[--json\\]\n"
+    "       encounters list \\[REGION \\[SUBAREA\\]\\] \\[--format F\\] \\[--json\\]\n"
     "       encounters --help \\| --version\n\n"
     "A referee's aid[^]*Keys: [^]*  -h, --help [^]*  -V, --version [^]*      --seed S [^]*"
-    "      --stretches N [^]*      --json [^]*\nThe manual: man 6 encounters\n";
+    "      --stretches N [^]*      --encounter [^]*      --format F [^]*      --json [^]*"
+    "\nThe manual: man 6 encounters\n";
 // A sheet into a pipe: plain text, no escape sequence anywhere.
 const std::string kRollSheet =
-    "# Mirkwood \\(c\\), Around Dol Guldur for 3 miles or 3 hours one roll \\(b\\): stretch 1, seed 42\n"
-    "[^\x1b]*\n# Mirkwood \\(c\\), [^\x1b]*: stretch 2, seed 42\n[^\x1b]*";
-const std::string kList = "a  Eryn Vorn, Black Wood and Rast Vorn\n   a  [^\x1b]*\nj  Rohan;\n   a  [^\x1b]*";
+    "# c b: stretch 1, seed 42\n# Mirkwood, Around Dol Guldur for 3 miles or 3 hours one roll\n"
+    "[^\x1b]*\n# c b: stretch 2, seed 42\n# Mirkwood, [^\x1b]*";
+const std::string kList =
+    "a  Eryn Vorn, Black Wood and Rast Vorn\n   a  [^\x1b;]*\nj  Rohan\n   a  [^\x1b;]*";
 const std::string kRollJson = "(\\{\"region\":\"h\",[^\n\x1b]*\\}\n){3}";
 
 // A refusal: one line on standard error, status 2.
@@ -180,17 +183,20 @@ INSTANTIATE_TEST_SUITE_P(
                                    Stream::Errors,
                                    "encounters: unexpected argument 'extra'; try 'encounters --help'\n",
                                    2},
-                      ArgumentCase{"HelpWithAnExtra",
-                                   {"--help", "extra"},
-                                   Stream::Errors,
-                                   "encounters: unexpected argument 'extra'; try 'encounters --help'\n",
-                                   2},
+                      ArgumentCase{"HelpWithAnExtra", {"--help", "extra"}, Stream::Out, kUsage.c_str(), 0},
                       ArgumentCase{"LongOptionMisspelt",
                                    {"--hepl"},
                                    Stream::Errors,
                                    "encounters: unknown option '--hepl'; try 'encounters --help'\n",
                                    2},
                       ArgumentCase{"RollHelp", {"roll", "c", "--help"}, Stream::Out, kUsage.c_str(), 0},
+                      ArgumentCase{
+                          "VersionWithRoll", {"roll", "c", "b", "-V"}, Stream::Out, kVersionLine.c_str(), 0},
+                      ArgumentCase{"OptionsBeforeRoll",
+                                   {"--seed=42", "--stretches", "2", "roll", "mirkwood", "around dol"},
+                                   Stream::Out,
+                                   kRollSheet.c_str(),
+                                   0},
                       ArgumentCase{"Roll",
                                    {"roll", "mirkwood", "around dol", "--seed=42", "--stretches", "2"},
                                    Stream::Out,
@@ -209,9 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Refusals, Arguments,
     ::testing::Values(
-        refusal("RollWithoutSubArea", {"roll", "c"},
-                "encounters: roll needs a region and a sub-area \\(encounters roll REGION SUBAREA\\); "
-                "try 'encounters list'\n"),
+        refusal(
+            "RollWithoutSubArea", {"roll", "c"},
+            "encounters: roll needs a region and a sub-area for each leg \\(encounters roll REGION SUBAREA "
+            "\\[N\\] \\[then \\.\\.\\.\\]\\); try 'encounters list'\n"),
         refusal("UnknownRegion", {"roll", "gondor", "a"},
                 "encounters: no region's name starts with 'gondor'; try 'encounters list'\n"),
         refusal("AmbiguousRegion", {"roll", "fa", "a"},
@@ -247,15 +254,64 @@ INSTANTIATE_TEST_SUITE_P(
                 "encounters: option '--stretches' is for 'encounters roll'; try 'encounters --help'\n"),
         refusal("SeedWithList", {"list", "--seed", "1"},
                 "encounters: option '--seed' is not for 'encounters list'; try 'encounters --help'\n"),
-        refusal("VersionWithRoll", {"roll", "c", "b", "-V"},
-                "encounters: option '--version' is not for 'encounters roll'; try 'encounters --help'\n"),
         refusal("ValueForAFlag", {"list", "--json=yes"},
                 "encounters: option '--json' takes no value; try 'encounters --help'\n"),
         refusal("ListOfNoRegion", {"list", "zz"},
                 "encounters: no region's name starts with 'zz'; try 'encounters list'\n"),
-        refusal("ExtraAfterRoll", {"roll", "c", "b", "d"},
-                "encounters: unexpected argument 'd'; try 'encounters --help'\n")),
+        refusal(
+            "ExtraAfterRoll", {"roll", "c", "b", "2", "d"},
+            "encounters: unexpected argument 'd' after a leg's REGION SUBAREA \\[N\\] \\(legs are joined by "
+            "'then'\\); try 'encounters --help'\n")),
     byName<ArgumentCase>);
+
+struct HostileCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HostileArguments : public ::testing::TestWithParam<HostileCase> {};
+
+// An argument echoed in a refusal cannot reach the terminal as a control
+// byte or break the line: one line, nothing but printable text in it,
+// status 2, and the terminal untouched.
+TEST_P(HostileArguments, AreRefusedInOneLineWithNoControlByte)
+{
+    const Finished run = runOnTerminal({.arguments = GetParam().arguments, .outputsArePipes = true});
+    ASSERT_TRUE(run.ending.has_value());
+    EXPECT_EQ(run.ending->status, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_TRUE(run.errors.starts_with("encounters: ")) << run.errors;
+    ASSERT_TRUE(run.errors.ends_with("\n"));
+    const std::string line = run.errors.substr(0, run.errors.size() - 1);
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_FALSE(byte < 0x20U || byte == 0x7FU)
+            << "control byte " << static_cast<int>(byte) << " in " << line;
+    }
+    EXPECT_LE(line.size(), 400U) << "cut short";
+    EXPECT_EQ(run.terminal, "");
+    EXPECT_TRUE(run.modesAsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, HostileArguments,
+                         ::testing::Values(HostileCase{"TitleAndClear", {"roll", "\x1b]2;X\a\x1b[2J", "b"}},
+                                           HostileCase{"Newline", {"roll", "c", "a\nencounters: fake"}},
+                                           HostileCase{"InvalidUtf8", {"roll", "c", "\xff\xfe\xc0\xaf"}},
+                                           HostileCase{"C1Csi",
+                                                       {"list",
+                                                        "\xc2\x9b"
+                                                        "2J"}},
+                                           HostileCase{"HundredKilobytes",
+                                                       {"roll", std::string(100'000, 'x'), "b"}},
+                                           HostileCase{"UnknownOption", {"--\x1b[31mred"}},
+                                           HostileCase{"SeedWithAReturn", {"--seed", "1\r2"}},
+                                           HostileCase{"FormatWithABell", {"roll", "c", "b", "--format=\a"}}),
+                         byName<HostileCase>);
 
 // The same seed gives the same sheet, byte for byte, run after run.
 TEST(RollSheet, SameSeedTwiceGivesTheSameBytes)

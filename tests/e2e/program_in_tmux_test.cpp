@@ -9,7 +9,7 @@
 #include "expected_screens.hpp"
 #include "processes.hpp"
 #include "support/case_names.hpp"
-#include "support/json_reader.hpp"
+#include "support/json_lines.hpp"
 #include "tmux_session.hpp"
 
 namespace {
@@ -123,21 +123,16 @@ TEST(ProgramInTmux, ShowsTheMainMenuOpensARegionAndLeavesTheExitScreen)
 
 // encounters --seed 42 on the terminal replays a session exactly: each
 // screen, colours and all, is the one the program's own code draws for that
-// seed and those keys, and each stretch's rows are what roll prints for the
-// same seed (travelling on with l after an encounter, and after a
-// no-encounter screen back to the menu and the sub-area again).
+// seed and those keys, and each stretch's rows are what roll prints for a
+// journey of three legs through Mirkwood with the same seed (within a leg,
+// travelling on with l after an encounter, and after a no-encounter screen
+// back to the menu and the sub-area again; a new leg, a key back to the
+// menu and the new sub-area's key).
 TEST(ProgramInTmux, ASeedReplaysTheScreensThatRollPrints)
 {
-    const std::string json =
-        runTool({kProgram, "roll", "c", "b", "--stretches", "6", "--seed", "42", "--json"});
-    std::vector<JsonValue> stretches;
-    for (std::size_t start = 0; start < json.size();) {
-        const std::size_t end = json.find('\n', start);
-        std::optional<JsonValue> line = JsonReader::read(json.substr(start, end - start));
-        ASSERT_TRUE(line.has_value()) << json;
-        stretches.push_back(std::move(*line));
-        start = end + 1;
-    }
+    const std::string json = runTool(
+        {kProgram, "roll", "c", "b", "3", "then", "c", "a", "2", "then", "c", "c", "--seed", "42", "--json"});
+    const std::vector<Json> stretches = readJsonLines(json);
     ASSERT_EQ(stretches.size(), 6U);
 
     const ProgramInPane program("--seed 42");
@@ -145,10 +140,13 @@ TEST(ProgramInTmux, ASeedReplaysTheScreensThatRollPrints)
     ASSERT_TRUE(tmux.waitUntilShows(mainMenuScreen()));
     std::u32string typed;
     for (std::size_t i = 0; i < stretches.size(); ++i) {
-        std::vector<std::string> keys = {"c", "b"};
+        const std::string subArea = stretches[i]["subArea"].get<std::string>();
+        std::vector<std::string> keys = {"c", subArea};
         if (i > 0) {
-            keys = *stretches[i - 1].member("encounter")->boolean() ? std::vector<std::string>{"l"}
-                                                                    : std::vector<std::string>{"x", "b"};
+            const bool sameLeg = stretches[i]["leg"] == stretches[i - 1]["leg"];
+            keys = sameLeg && stretches[i - 1]["encounter"].get<bool>()
+                       ? std::vector<std::string>{"l"}
+                       : std::vector<std::string>{"x", subArea};
         }
         for (const std::string& key : keys) {
             typed += static_cast<char32_t>(key[0]);
@@ -156,11 +154,7 @@ TEST(ProgramInTmux, ASeedReplaysTheScreensThatRollPrints)
         tmux.sendKeys(keys);
         const Screen expected = seededScreenAfter(42, typed);
         ASSERT_TRUE(tmux.waitUntilShows(expected)) << "stretch " << i + 1 << "\n" << tmux.capture().text();
-        std::vector<std::string> lines;
-        for (const JsonValue& row : *stretches[i].member("lines")->array()) {
-            lines.push_back(*row.string());
-        }
-        EXPECT_EQ(screenLines(expected, 2, false), lines) << "stretch " << i + 1;
+        EXPECT_EQ(screenLines(expected, 2, false), jsonStrings(stretches[i]["lines"])) << "stretch " << i + 1;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -14,11 +15,11 @@ concept Appendable = requires(std::string& out, Number number)
 
 // A signed number is refused while compiling, so a negative one can never be
 // written as a huge one; the caller converts what it knows is not negative.
-static_assert(Appendable<unsigned>);
+static_assert(Appendable<unsigned> && Appendable<std::uint64_t>);
 static_assert(!Appendable<int> && !Appendable<long> && !Appendable<short>);
 
 struct DecimalCase {
-    unsigned number;
+    std::uint64_t number;
     const char* digits;
 };
 
@@ -34,7 +35,8 @@ TEST_P(Decimal, WritesTheDigits)
 INSTANTIATE_TEST_SUITE_P(Cases, Decimal,
                          ::testing::Values(DecimalCase{0, "0"}, DecimalCase{7, "7"}, DecimalCase{10, "10"},
                                            DecimalCase{999, "999"}, DecimalCase{1000, "1000"},
-                                           DecimalCase{4294967295U, "4294967295"}),
+                                           DecimalCase{4294967295U, "4294967295"},
+                                           DecimalCase{18446744073709551615U, "18446744073709551615"}),
                          [](const auto& info) { return "Of" + std::string(info.param.digits); });
 
 TEST(AppendDecimal, AppendsAfterWhatIsThere)

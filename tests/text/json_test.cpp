@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "support/json_reader.hpp"
+#include "support/json_lines.hpp"
 
 namespace {
 
@@ -30,11 +33,11 @@ TEST_P(JsonString, EscapesAndReadsBack)
     appendJsonString(out, c.text);
     EXPECT_EQ(out.substr(1), c.written);
     out += "]";
-    const std::optional<JsonValue> read = JsonReader::read(out);
-    ASSERT_TRUE(read.has_value()) << out;
-    ASSERT_EQ(read->array()->size(), 1U);
-    ASSERT_NE(read->array()->front().string(), nullptr);
-    EXPECT_EQ(*read->array()->front().string(), c.text);
+    const Json read = readJson(out);
+    ASSERT_FALSE(read.is_discarded()) << out;
+    ASSERT_EQ(read.size(), 1U);
+    ASSERT_TRUE(read[0].is_string());
+    EXPECT_EQ(read[0].get<std::string>(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,16 +61,35 @@ TEST(JsonStringAllAscii, ReadsBackAsTheText)
     }
     std::string out;
     appendJsonString(out, text);
-    const std::optional<JsonValue> read = JsonReader::read(out);
-    ASSERT_TRUE(read.has_value()) << out;
-    EXPECT_EQ(*read->string(), text);
+    const Json read = readJson(out);
+    ASSERT_FALSE(read.is_discarded()) << out;
+    EXPECT_EQ(read.get<std::string>(), text);
 }
 
-TEST(JsonStringReader, RefusesWhatIsNotJson)
+// Members in the order given, each value of its kind, nulls where none.
+TEST(JsonObject, WritesEachKindOfMemberInOrder)
 {
-    for (const char* bad : {"\"a\nb\"", "\"\\x\"", "[1,]", "{\"a\":1,\"a\":2}", "\"open", "1 2"}) {
-        EXPECT_FALSE(JsonReader::read(bad).has_value()) << bad;
-    }
+    const std::string_view name = "Tür \"x\"";
+    const std::vector<std::string> lines = {"a", "b\tc"};
+    const std::string inner = JsonObject().number("n", std::optional<std::uint32_t>()).done();
+    const std::string out = JsonObject()
+                                .string("s", name)
+                                .string("none", static_cast<const std::string_view*>(nullptr))
+                                .number("big", std::uint64_t{18446744073709551615U})
+                                .number("some", std::optional<std::uint32_t>(7))
+                                .boolean("yes", true)
+                                .strings("lines", lines)
+                                .raw("inner", inner)
+                                .done();
+    EXPECT_EQ(out,
+              "{\"s\":\"Tür \\\"x\\\"\",\"none\":null,\"big\":18446744073709551615,\"some\":7,"
+              "\"yes\":true,\"lines\":[\"a\",\"b\\tc\"],\"inner\":{\"n\":null}}");
+    const Json read = readJson(out);
+    ASSERT_FALSE(read.is_discarded()) << out;
+    EXPECT_EQ(read["s"], "Tür \"x\"");
+    EXPECT_EQ(read["big"].get<std::uint64_t>(), 18446744073709551615U);
+    EXPECT_TRUE(read["inner"]["n"].is_null());
+    EXPECT_EQ(JsonObject().done(), "{}");
 }
 
 }  // namespace

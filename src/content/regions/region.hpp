@@ -66,3 +66,15 @@ struct Region {
     std::string_view title;
     std::span<const MenuLine> menuLines;
 };
+
+// The line of a region's menu that a key chooses (a sub-area or a line that
+// opens another region), or nullptr.
+[[nodiscard]] constexpr const MenuLine* findChoice(const Region& region, char key)
+{
+    for (const MenuLine& line : region.menuLines) {
+        if (line.isChoice() && line.itemKey() == key) {
+            return &line;
+        }
+    }
+    return nullptr;
+}

@@ -1,8 +1,8 @@
-// The command line's side of the screens: regions and sub-areas found by
-// key or name, stretches rolled with the screens' own procedures, and the
-// sheets made from them, checked against what the interactive program shows
-// for the same seed and keys.
-#include "screens/sheets.hpp"
+// The command line's sheets: regions and sub-areas found by key or name,
+// journeys rolled with the screens' own stretch stepper, and the sheets made
+// from them in each format, checked against what the interactive program
+// shows for the same seed and keys.
+#include "cli/sheets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/journey.hpp"
+#include "cli/lookup.hpp"
 #include "console/random_source.hpp"
 #include "console/screen_text.hpp"
 #include "content/entries/encounter_entry.hpp"
 #include "content/regions/region_catalogue.hpp"
-#include "screens/catalogue_lookup.hpp"
 #include "screens/main_menu.hpp"
-#include "screens/stretches.hpp"
 #include "support/case_names.hpp"
-#include "support/json_reader.hpp"
+#include "support/json_lines.hpp"
 #include "support/scripted.hpp"
 
 namespace {
@@ -32,24 +32,52 @@ const SubArea& subAreaOf(char region, char key)
     return *found.found;
 }
 
+Leg legOf(char region, char key, long stretches)
+{
+    return {.region = findRegion(region), .subArea = &subAreaOf(region, key), .stretches = stretches};
+}
+
 struct Rolled {
+    long leg;
     bool encounter;
     const EncounterEntry* entry;
+    StretchRolls rolls;
     std::vector<std::string> lines;
 };
 
-std::vector<Rolled> rolled(RandomSource& random, const SubArea& subArea, long count)
+std::vector<Rolled> rolledJourney(RandomSource& random, const std::vector<Leg>& legs,
+                                  bool everyEncounter = false)
 {
     std::vector<Rolled> out;
-    rollStretches(random, subArea, count, [&](const Stretch& stretch) {
+    rollJourney(random, legs, everyEncounter, [&](const JourneyStretch& stretch) {
         EXPECT_EQ(stretch.number, static_cast<long>(out.size()) + 1);
-        out.push_back({stretch.encounter, stretch.entry, screenLines(stretch.screen, 2, false)});
+        out.push_back({stretch.leg, stretch.shown.encounter, stretch.shown.entry, stretch.shown.rolls,
+                       screenLines(stretch.screen, 2, false)});
     });
     return out;
 }
 
-std::string sheet(const RollRequest& request, std::string* error = nullptr)
+std::vector<Rolled> rolled(RandomSource& random, const SubArea& subArea, long count)
 {
+    // The region does not change what is rolled; the first is as good as any.
+    return rolledJourney(random, {{.region = &kRegions[0], .subArea = &subArea, .stretches = count}});
+}
+
+struct Sheet {
+    std::vector<LegRequest> legs;
+    std::uint64_t seed = 0;
+    SheetFormat format = SheetFormat::Text;
+    bool colours = false;
+    bool everyEncounter = false;
+};
+
+std::string sheet(const Sheet& named, std::string* error = nullptr)
+{
+    const RollRequest request{.legs = named.legs,
+                              .seed = named.seed,
+                              .format = named.format,
+                              .colours = named.colours,
+                              .everyStretchAnEncounter = named.everyEncounter};
     std::string text;
     const std::string why = writeRollSheet(request, [&](std::string_view piece) { text += piece; });
     if (error != nullptr) {
@@ -59,10 +87,14 @@ std::string sheet(const RollRequest& request, std::string* error = nullptr)
 }
 
 // The interactive program under the same seed, with the keys a referee
-// presses to travel on as the sheet does: l after an encounter, and after a
-// no-encounter screen a key back to the menu and the sub-area again, for a
-// new check. Notes the screen each stretch shows.
-std::vector<std::vector<std::string>> shownInteractively(std::uint64_t seed, char region, char key,
+// presses to travel on as the sheet does: within a leg, l after an
+// encounter, and after a no-encounter screen a key back to the menu and the
+// sub-area again, for a new check; for a new leg, a key back to the menu and
+// the new sub-area's key. The first leg's region is chosen on the main menu
+// (and a leg in another region opened from its menu, as Far Harad's j opens
+// Suza Sumar). Notes the screen each stretch shows.
+std::vector<std::vector<std::string>> shownInteractively(std::uint64_t seed, std::u32string_view menuKeys,
+                                                         const std::vector<Leg>& legs,
                                                          const std::vector<Rolled>& sheet)
 {
     class Recording final : public Display {
@@ -87,14 +119,24 @@ std::vector<std::vector<std::string>> shownInteractively(std::uint64_t seed, cha
             return next;
         }
     } display;
-    display.keys = {{static_cast<Key>(region), false}, {static_cast<Key>(key), true}};
-    for (std::size_t i = 1; i < sheet.size(); ++i) {
-        if (sheet[i - 1].encounter) {
+    std::size_t menuKey = 0;
+    display.keys.emplace_back(menuKeys[menuKey++], false);
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        const auto key = static_cast<Key>(legs[static_cast<std::size_t>(sheet[i].leg - 1)].subArea->key);
+        const bool sameLeg = i > 0 && sheet[i].leg == sheet[i - 1].leg;
+        if (sameLeg && sheet[i - 1].encounter) {
             display.keys.emplace_back(U'l', true);
-        } else {
-            display.keys.emplace_back(U'x', false);
-            display.keys.emplace_back(static_cast<Key>(key), true);
+            continue;
         }
+        if (i > 0) {
+            display.keys.emplace_back(U'x', false);
+        }
+        if (!sameLeg && i > 0 &&
+            legs[static_cast<std::size_t>(sheet[i].leg - 1)].region !=
+                legs[static_cast<std::size_t>(sheet[i - 1].leg - 1)].region) {
+            display.keys.emplace_back(menuKeys[menuKey++], false);  // the line that opens the next region
+        }
+        display.keys.emplace_back(key, true);
     }
     Console console(display);
     console.setForeground(Colour::LightGrey);
@@ -108,8 +150,8 @@ std::vector<std::vector<std::string>> shownInteractively(std::uint64_t seed, cha
 
 struct SameAsInteractiveCase {
     const char* name;
-    char region;
-    char key;
+    std::vector<Leg> legs;
+    std::u32string menuKeys;  // the main menu's key, then each key that opens a leg's region
     std::uint64_t seed;
 };
 
@@ -118,36 +160,68 @@ void PrintTo(const SameAsInteractiveCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class SheetStretches : public ::testing::TestWithParam<SameAsInteractiveCase> {};
+class SameAsTheScreens : public ::testing::TestWithParam<SameAsInteractiveCase> {};
 
 // Stretch for stretch, the sheet shows what the program shows for the same
 // seed and keys; enough stretches that both screens and the Waterhole's
 // second roll come up.
-TEST_P(SheetStretches, AreTheProgramsScreens)
+TEST_P(SameAsTheScreens, StretchForStretch)
 {
     const SameAsInteractiveCase& c = GetParam();
-    constexpr long kStretches = 40;
     Xoshiro256Random random(c.seed);
-    const std::vector<Rolled> sheet = rolled(random, subAreaOf(c.region, c.key), kStretches);
-    const std::vector<std::vector<std::string>> shown = shownInteractively(c.seed, c.region, c.key, sheet);
+    const std::vector<Rolled> sheet = rolledJourney(random, c.legs);
+    const std::vector<std::vector<std::string>> shown = shownInteractively(c.seed, c.menuKeys, c.legs, sheet);
     ASSERT_EQ(shown.size(), sheet.size());
-    int encounters = 0;
+    std::size_t encounters = 0;
     for (std::size_t i = 0; i < sheet.size(); ++i) {
         EXPECT_EQ(sheet[i].lines, shown[i]) << "stretch " << i + 1;
         encounters += sheet[i].encounter ? 1 : 0;
     }
-    EXPECT_GT(encounters, 0);
-    EXPECT_LT(encounters, kStretches);
+    EXPECT_GT(encounters, 0U);
+    EXPECT_LT(encounters, sheet.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(SubAreas, SheetStretches,
-                         ::testing::Values(SameAsInteractiveCase{"AroundDolGuldur", 'c', 'b', 42},
-                                           SameAsInteractiveCase{"GwaithloPlainWithAGap", 'e', 'a', 7},
-                                           SameAsInteractiveCase{"WaterholeMissesThenHits", 'h', 'f', 1},
-                                           SameAsInteractiveCase{"FarHaradsKeyL", 'g', 'l', 2026},
-                                           SameAsInteractiveCase{"LargestSeed", 'c', 'b',
-                                                                 18446744073709551615ULL}),
-                         byName<SameAsInteractiveCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Journeys, SameAsTheScreens,
+    ::testing::Values(SameAsInteractiveCase{"AroundDolGuldur", {legOf('c', 'b', 40)}, U"c", 42},
+                      SameAsInteractiveCase{"GwaithloPlainWithAGap", {legOf('e', 'a', 40)}, U"e", 7},
+                      SameAsInteractiveCase{"WaterholeMissesThenHits", {legOf('h', 'f', 40)}, U"h", 1},
+                      SameAsInteractiveCase{"FarHaradsKeyL", {legOf('g', 'l', 40)}, U"g", 2026},
+                      SameAsInteractiveCase{
+                          "LargestSeed", {legOf('c', 'b', 40)}, U"c", 18446744073709551615ULL},
+                      SameAsInteractiveCase{"ThreeLegsThroughMirkwood",
+                                            {legOf('c', 'a', 12), legOf('c', 'b', 15), legOf('c', 'c', 12)},
+                                            U"c",
+                                            42},
+                      SameAsInteractiveCase{"FromFarHaradToTheWaterhole",
+                                            {legOf('g', 'a', 10), legOf('h', 'f', 20), legOf('h', 'a', 10)},
+                                            U"gj",
+                                            3}),
+    byName<SameAsInteractiveCase>);
+
+// A journey across regions is its legs rolled one after another from the
+// same draws: each leg as a journey of its own from where the last one left
+// the source.
+TEST(Journey, IsItsLegsOneAfterAnotherFromTheSameDraws)
+{
+    const std::vector<Leg> legs = {legOf('c', 'b', 7), legOf('a', 'a', 5), legOf('h', 'f', 9)};
+    Xoshiro256Random whole(99);
+    const std::vector<Rolled> journey = rolledJourney(whole, legs);
+    Xoshiro256Random apart(99);
+    std::vector<Rolled> oneByOne;
+    for (const Leg& leg : legs) {
+        for (Rolled& each : rolledJourney(apart, {leg})) {
+            oneByOne.push_back(std::move(each));
+        }
+    }
+    ASSERT_EQ(journey.size(), 21U);
+    ASSERT_EQ(oneByOne.size(), journey.size());
+    for (std::size_t i = 0; i < journey.size(); ++i) {
+        EXPECT_EQ(journey[i].lines, oneByOne[i].lines) << "stretch " << i + 1;
+        EXPECT_EQ(journey[i].leg, i < 7 ? 1 : i < 12 ? 2 : 3);
+    }
+    EXPECT_EQ(whole.next(), apart.next()) << "the same draws taken in all";
+}
 
 struct EntryCase {
     const char* name;
@@ -228,11 +302,9 @@ TEST_P(Names, GiveTheSameRollAsKeys)
 {
     const NamesCase& c = GetParam();
     std::string error;
-    const std::string byName =
-        sheet({.region = c.region, .subArea = c.subArea, .stretches = 8, .seed = 99}, &error);
+    const std::string byName = sheet({.legs = {{c.region, c.subArea, 8}}, .seed = 99}, &error);
     EXPECT_EQ(error, "");
-    const std::string byKey =
-        sheet({.region = c.regionKey, .subArea = c.subAreaKey, .stretches = 8, .seed = 99});
+    const std::string byKey = sheet({.legs = {{c.regionKey, c.subAreaKey, 8}}, .seed = 99});
     EXPECT_FALSE(byKey.empty());
     EXPECT_EQ(byName, byKey);
 }
@@ -267,7 +339,7 @@ TEST_P(Refusals, SayWhyInOneLineAndWriteNothing)
 {
     const RefusalCase& c = GetParam();
     std::string error;
-    EXPECT_EQ(sheet({.region = c.region, .subArea = c.subArea, .seed = 1}, &error), "");
+    EXPECT_EQ(sheet({.legs = {{c.region, c.subArea, 1}}, .seed = 1}, &error), "");
     EXPECT_EQ(error, c.error);
 }
 
@@ -309,11 +381,20 @@ TEST(FoldedName, TakesCaseAccentsAndPunctuationAlike)
     EXPECT_EQ(foldedName("»½;"), "");
 }
 
+// A refusal names nothing of the sheet: a later leg not found refuses the
+// whole journey before any stretch is written.
+TEST(RollSheet, ALaterLegNotFoundWritesNothing)
+{
+    std::string error;
+    EXPECT_EQ(sheet({.legs = {{"c", "b", 3}, {"c", "z", 1}}, .seed = 1}, &error), "");
+    EXPECT_EQ(error, "the Mirkwood menu has no key 'z'; try 'encounters list c'");
+}
+
 TEST(RollSheet, SameSeedGivesTheSameBytesAndAnotherSeedOtherStretches)
 {
-    const RollRequest request{.region = "c", .subArea = "b", .stretches = 30, .seed = 42};
+    const Sheet request{.legs = {{"c", "b", 30}}, .seed = 42};
     EXPECT_EQ(sheet(request), sheet(request));
-    RollRequest other = request;
+    Sheet other = request;
     other.seed = 43;
     EXPECT_NE(sheet(request), sheet(other));
 }
@@ -325,28 +406,39 @@ TEST(RollSheet, TextIsAHeaderAndTheRowsOfEachStretch)
     std::string expected;
     for (std::size_t i = 0; i < stretches.size(); ++i) {
         expected += i == 0 ? "" : "\n";
-        expected += "# Mirkwood (c), Around Dol Guldur for 3 miles or 3 hours one roll (b): stretch " +
-                    std::to_string(i + 1) + ", seed 5\n";
+        expected += "# c b: stretch " + std::to_string(i + 1) +
+                    ", seed 5\n# Mirkwood, Around Dol Guldur for 3 miles or 3 hours one roll\n";
         for (const std::string& line : stretches[i].lines) {
             expected += line + "\n";
         }
     }
-    EXPECT_EQ(sheet({.region = "c", .subArea = "b", .stretches = 3, .seed = 5}), expected);
+    EXPECT_EQ(sheet({.legs = {{"c", "b", 3}}, .seed = 5}), expected);
     EXPECT_EQ(expected.find('\x1b'), std::string::npos);
 }
 
 TEST(RollSheet, HeaderNamesTheRegionWithoutTheSemicolonOfItsMenuLine)
 {
-    const std::string text = sheet({.region = "j", .subArea = "a", .stretches = 1, .seed = 5});
-    EXPECT_TRUE(text.starts_with("# Rohan (j), ")) << text;
+    const std::string text = sheet({.legs = {{"j", "a", 1}}, .seed = 5});
+    EXPECT_NE(text.find("\n# Rohan, "), std::string::npos) << text;
+}
+
+// A journey's text names each stretch's leg and numbers the stretches
+// through the journey.
+TEST(RollSheet, TextOfAJourneyNumbersItsStretchesThroughItsLegs)
+{
+    const std::string text = sheet({.legs = {{"c", "b", 2}, {"mirkwood", "skaurils", 1}}, .seed = 5});
+    EXPECT_NE(text.find("# c b: stretch 1, leg 1, seed 5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("# c b: stretch 2, leg 1, seed 5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("# c c: stretch 3, leg 2, seed 5\n# Mirkwood, Skaurils March"), std::string::npos)
+        << text;
 }
 
 // With colours each line carries the screen's colours and ends reset; with
 // the sequences taken out it is the plain line.
 TEST(RollSheet, ColoursTakenOutLeaveThePlainText)
 {
-    const RollRequest plain{.region = "c", .subArea = "b", .stretches = 6, .seed = 42};
-    RollRequest coloured = plain;
+    const Sheet plain{.legs = {{"c", "b", 6}}, .seed = 42};
+    Sheet coloured = plain;
     coloured.colours = true;
     const std::string text = sheet(coloured);
     EXPECT_NE(text.find("\x1b[0;91;40m"), std::string::npos)
@@ -363,54 +455,65 @@ TEST(RollSheet, ColoursTakenOutLeaveThePlainText)
     EXPECT_EQ(stripped, sheet(plain));
 }
 
-// Each line of --json is one object with every field, matching the
-// stretches themselves.
+// Each line of JSON is one object with every field, matching the stretches
+// themselves, the draws among them.
 TEST(RollSheet, JsonLinesParseAndCarryEveryField)
 {
     constexpr long kStretches = 25;
-    const std::string json = sheet({.region = "h",
-                                    .subArea = "f",
-                                    .stretches = kStretches,
-                                    .seed = 18446744073709551615ULL,
-                                    .json = true});
+    const std::string json = sheet(
+        {.legs = {{"h", "f", kStretches}}, .seed = 18446744073709551615ULL, .format = SheetFormat::Json});
     Xoshiro256Random random(18446744073709551615ULL);
     const std::vector<Rolled> stretches = rolled(random, subAreaOf('h', 'f'), kStretches);
-    std::size_t start = 0;
-    long number = 0;
-    while (start < json.size()) {
-        const std::size_t end = json.find('\n', start);
-        ASSERT_NE(end, std::string::npos) << "every line ends in a newline";
-        const std::optional<JsonValue> line = JsonReader::read(json.substr(start, end - start));
-        ASSERT_TRUE(line.has_value()) << json.substr(start, end - start);
-        const Rolled& expected = stretches.at(static_cast<std::size_t>(number));
-        ++number;
-        EXPECT_EQ(line->object()->size(), 9U);
-        EXPECT_EQ(*line->member("region")->string(), "h");
-        EXPECT_EQ(*line->member("regionName")->string(), "Suza Sumar, rainforest");
-        EXPECT_EQ(*line->member("subArea")->string(), "f");
-        EXPECT_EQ(*line->member("subAreaLabel")->string(), "Waterhole for 1 hour one roll");
-        EXPECT_EQ(*line->member("stretch")->number(), static_cast<double>(number));
-        EXPECT_EQ(*line->member("seed")->string(), "18446744073709551615");
-        EXPECT_EQ(*line->member("encounter")->boolean(), expected.encounter);
+    const std::vector<Json> lines = readJsonLines(json);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kStretches));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Json& line = lines[i];
+        const Rolled& expected = stretches[i];
+        EXPECT_EQ(line.size(), 13U);
+        EXPECT_EQ(line["region"], "h");
+        EXPECT_EQ(line["regionName"], "Suza Sumar, rainforest");
+        EXPECT_EQ(line["regionMenuLine"], "Suza Sumar, rainforest");
+        EXPECT_EQ(line["subArea"], "f");
+        EXPECT_EQ(line["subAreaLabel"], "Waterhole for 1 hour one roll");
+        EXPECT_EQ(line["leg"], 1);
+        EXPECT_EQ(line["stretch"], i + 1);
+        EXPECT_EQ(line["seed"], "18446744073709551615");
+        EXPECT_EQ(line["encounter"], expected.encounter);
+        EXPECT_EQ(line["gap"], expected.encounter && expected.entry == nullptr);
         if (expected.entry == nullptr) {
-            EXPECT_TRUE(line->member("entry")->isNull());
+            EXPECT_TRUE(line["entry"].is_null());
         } else {
-            EXPECT_EQ(*line->member("entry")->string(), expected.entry->key);
+            EXPECT_EQ(line["entry"], expected.entry->key);
         }
-        std::vector<std::string> lines;
-        for (const JsonValue& row : *line->member("lines")->array()) {
-            lines.push_back(*row.string());
-        }
-        EXPECT_EQ(lines, expected.lines);
-        start = end + 1;
+        const Json& rolls = line["rolls"];
+        EXPECT_EQ(rolls.size(), 4U);
+        const auto same = [](const Json& value, std::optional<std::uint32_t> drawn) {
+            return drawn ? value == *drawn : value.is_null();
+        };
+        EXPECT_TRUE(same(rolls["check"], expected.rolls.check)) << rolls;
+        EXPECT_TRUE(same(rolls["table"], expected.rolls.table)) << rolls;
+        EXPECT_TRUE(same(rolls["secondary"], expected.rolls.secondary)) << rolls;
+        EXPECT_TRUE(same(rolls["number"], expected.rolls.number)) << rolls;
+        EXPECT_EQ(jsonStrings(line["lines"]), expected.lines);
     }
-    EXPECT_EQ(number, kStretches);
+}
+
+// The region's name without the semicolon of its menu line, which is kept
+// in a field of its own.
+TEST(RollSheet, JsonNamesTheRegionWithoutTheSemicolon)
+{
+    const std::vector<Json> lines =
+        readJsonLines(sheet({.legs = {{"i", "a", 1}}, .format = SheetFormat::Json}));
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0]["regionName"], "Greater Harad");
+    EXPECT_EQ(lines[0]["regionMenuLine"], "Greater Harad;");
 }
 
 std::string list(std::optional<std::string_view> region, bool json, std::string* error = nullptr)
 {
     std::string text;
-    const std::string why = writeCatalogueList(region, json, [&](std::string_view piece) { text += piece; });
+    const ListRequest request{.region = region, .format = json ? SheetFormat::Json : SheetFormat::Text};
+    const std::string why = writeCatalogueList(request, [&](std::string_view piece) { text += piece; });
     if (error != nullptr) {
         *error = why;
     }
@@ -422,7 +525,7 @@ TEST(CatalogueList, NamesEverySubAreaAndLink)
     const std::string text = list(std::nullopt, false);
     std::size_t items = 0;
     for (const Region& region : kRegions) {
-        EXPECT_NE(text.find(std::string(1, region.key) + "  " + std::string(region.mainMenuLabel) + "\n"),
+        EXPECT_NE(text.find(std::string(1, region.key) + "  " + std::string(regionName(region)) + "\n"),
                   std::string::npos);
         for (const MenuLine& line : region.menuLines) {
             if (line.kind == MenuLineKind::Item) {
@@ -435,42 +538,39 @@ TEST(CatalogueList, NamesEverySubAreaAndLink)
         }
     }
     EXPECT_EQ(items, subAreaCount());
-    EXPECT_NE(text.find("   j  Rain Forest Suza Sumar for 4 miles or 3 hours one roll (opens Suza Sumar, "
-                        "rainforest (h))\n"),
+    EXPECT_NE(text.find("   j  Rain Forest Suza Sumar for 4 miles or 3 hours one roll (opens h (Suza Sumar, "
+                        "rainforest))\n"),
               std::string::npos);
+    EXPECT_EQ(text.find(';'), std::string::npos) << "no region named with its menu line's semicolon";
     EXPECT_EQ(list("mirk", false), list("c", false));
     EXPECT_NE(text.find(list("c", false)), std::string::npos);
 }
 
 TEST(CatalogueList, JsonHasOneObjectARegion)
 {
-    const std::string json = list(std::nullopt, true);
-    std::size_t start = 0;
-    std::size_t regions = 0;
+    const std::vector<Json> lines = readJsonLines(list(std::nullopt, true));
+    ASSERT_EQ(lines.size(), std::size(kRegions));
     std::size_t subAreas = 0;
     std::size_t links = 0;
-    while (start < json.size()) {
-        const std::size_t end = json.find('\n', start);
-        const std::optional<JsonValue> line = JsonReader::read(json.substr(start, end - start));
-        ASSERT_TRUE(line.has_value()) << json.substr(start, end - start);
-        const Region& region = kRegions[regions++];
-        EXPECT_EQ(*line->member("region")->string(), std::string(1, region.key));
-        EXPECT_EQ(*line->member("regionName")->string(), region.mainMenuLabel);
-        for (const JsonValue& subArea : *line->member("subAreas")->array()) {
-            const Lookup<SubArea> found = findSubAreaNamed(region, *subArea.member("subArea")->string());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Json& line = lines[i];
+        const Region& region = kRegions[i];
+        EXPECT_EQ(line["region"], std::string(1, region.key));
+        EXPECT_EQ(line["regionName"], regionName(region));
+        EXPECT_EQ(line["regionMenuLine"], region.mainMenuLabel);
+        for (const Json& subArea : line["subAreas"]) {
+            const Lookup<SubArea> found = findSubAreaNamed(region, subArea["subArea"].get<std::string>());
             ASSERT_NE(found.found, nullptr);
-            EXPECT_EQ(*subArea.member("subAreaLabel")->string(), found.found->label);
-            EXPECT_EQ(*subArea.member("encounterChance")->number(), found.found->encounterChance);
+            EXPECT_EQ(subArea["subAreaLabel"], found.found->label);
+            EXPECT_EQ(subArea["encounterChance"], found.found->encounterChance);
             ++subAreas;
         }
-        for (const JsonValue& link : *line->member("links")->array()) {
-            EXPECT_EQ(*link.member("opensRegion")->string(), "h");
-            EXPECT_EQ(*link.member("opensRegionName")->string(), "Suza Sumar, rainforest");
+        for (const Json& link : line["links"]) {
+            EXPECT_EQ(link["opensRegion"], "h");
+            EXPECT_EQ(link["opensRegionName"], "Suza Sumar, rainforest");
             ++links;
         }
-        start = end + 1;
     }
-    EXPECT_EQ(regions, std::size(kRegions));
     EXPECT_EQ(subAreas, subAreaCount());
     EXPECT_EQ(links, 1U);
 }

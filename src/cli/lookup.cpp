@@ -1,8 +1,9 @@
-#include "screens/catalogue_lookup.hpp"
+#include "cli/lookup.hpp"
 
 #include <array>
 #include <vector>
 
+#include "cli/messages.hpp"
 #include "content/regions/region_catalogue.hpp"
 #include "text/utf8.hpp"
 
@@ -33,23 +34,6 @@ std::string_view folded(char32_t ch, char (&ascii)[2])
     return {};
 }
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "'";
-    out += text;
-    out += '\'';
-    return out;
-}
-
-std::string keyed(char key, std::string_view name)
-{
-    std::string out(1, key);
-    out += " (";
-    out += name;
-    out += ')';
-    return out;
-}
-
 // "a (first), b (second)" for the candidates of an ambiguous name.
 template <typename Candidates>
 std::string listed(const Candidates& candidates)
@@ -77,16 +61,6 @@ std::vector<const MenuLine*> choicesStartingWith(const Region& region, const std
         }
     }
     return fits;
-}
-
-const MenuLine* choiceWithKey(const Region& region, char key)
-{
-    for (const MenuLine& line : region.menuLines) {
-        if (line.isChoice() && line.itemKey() == key) {
-            return &line;
-        }
-    }
-    return nullptr;
 }
 
 std::string regionHint(const Region& region)
@@ -125,8 +99,8 @@ Lookup<Region> findRegionNamed(std::string_view name)
         if (const Region* region = name.size() == 1 ? findRegion(name[0]) : nullptr) {
             return {region, {}};
         }
-        return {nullptr,
-                "no region has the key " + quoted(name) + " (the keys are a to j); try 'encounters list'"};
+        return {nullptr, "no region has the key " + quotedArgument(name) + " (the keys are a to j); " +
+                             std::string(kTryList)};
     }
     const std::string wanted = foldedName(name);
     std::vector<std::pair<char, std::string_view>> fits;
@@ -141,9 +115,10 @@ Lookup<Region> findRegionNamed(std::string_view name)
         return {found, {}};
     }
     if (fits.empty()) {
-        return {nullptr, "no region's name starts with " + quoted(name) + "; try 'encounters list'"};
+        return {nullptr,
+                "no region's name starts with " + quotedArgument(name) + "; " + std::string(kTryList)};
     }
-    return {nullptr, quoted(name) + " fits more than one region: " + listed(fits)};
+    return {nullptr, quotedArgument(name) + " fits more than one region: " + listed(fits)};
 }
 
 std::string_view regionName(const Region& region)
@@ -159,10 +134,10 @@ Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
 {
     const MenuLine* choice = nullptr;
     if (isKey(name)) {
-        choice = name.size() == 1 ? choiceWithKey(region, name[0]) : nullptr;
+        choice = name.size() == 1 ? findChoice(region, name[0]) : nullptr;
         if (choice == nullptr) {
-            return {nullptr, "the " + std::string(regionName(region)) + " menu has no key " + quoted(name) +
-                                 "; " + regionHint(region)};
+            return {nullptr, "the " + std::string(regionName(region)) + " menu has no key " +
+                                 quotedArgument(name) + "; " + regionHint(region)};
         }
     } else {
         const std::string wanted = foldedName(name);
@@ -170,7 +145,7 @@ Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
             wanted.empty() ? std::vector<const MenuLine*>{} : choicesStartingWith(region, wanted);
         if (fits.empty()) {
             return {nullptr, "no sub-area of " + std::string(regionName(region)) + " starts with " +
-                                 quoted(name) + "; " + regionHint(region)};
+                                 quotedArgument(name) + "; " + regionHint(region)};
         }
         if (fits.size() > 1) {
             std::vector<std::pair<char, std::string_view>> candidates;
@@ -178,7 +153,7 @@ Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
             for (const MenuLine* line : fits) {
                 candidates.emplace_back(line->itemKey(), line->itemLabel());
             }
-            return {nullptr, quoted(name) + " fits more than one line of the " +
+            return {nullptr, quotedArgument(name) + " fits more than one line of the " +
                                  std::string(regionName(region)) + " menu: " + listed(candidates)};
         }
         choice = fits.front();

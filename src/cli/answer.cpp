@@ -1,0 +1,88 @@
+#include "cli/answer.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "cli/command_line.hpp"
+#include "cli/messages.hpp"
+#include "cli/sheets.hpp"
+#include "console/colour_choice.hpp"
+#include "console/open_display.hpp"
+#include "console/program_text.hpp"
+#include "console/random_source.hpp"
+
+namespace {
+
+constexpr std::string_view kOutputFailed = "the standard output cannot be written";
+
+int answer(const std::string& text)
+{
+    if (!writeText(TextStream::Output, text) || std::fflush(stdout) != 0) {
+        return reportFailure(kOutputFailed);
+    }
+    return 0;
+}
+
+template <typename Write>
+int printSheet(Write write)
+{
+    bool written = true;
+    const SheetOut out = [&written](std::string_view piece) {
+        written = written && writeText(TextStream::Output, piece);
+    };
+    const std::string refusal = write(out);
+    if (!refusal.empty()) {
+        return reportRefusal(refusal);
+    }
+    if (!written || std::fflush(stdout) != 0) {
+        return reportFailure(kOutputFailed);
+    }
+    return 0;
+}
+
+int roll(const CommandLine& line)
+{
+    const bool text = line.format == SheetFormat::Text;
+    const RollRequest request{.legs = line.legs,
+                              .seed = seedFor(line),
+                              .format = line.format,
+                              .colours = text && coloursWanted() && standardOutputTakesColours(),
+                              .everyStretchAnEncounter = line.everyStretchAnEncounter};
+    return printSheet([&](const SheetOut& out) { return writeRollSheet(request, out); });
+}
+
+int list(const CommandLine& line)
+{
+    const ListRequest request{.region = line.region, .subArea = line.subArea, .format = line.format};
+    return printSheet([&](const SheetOut& out) { return writeCatalogueList(request, out); });
+}
+
+}  // namespace
+
+std::uint64_t seedFor(const CommandLine& line)
+{
+    if (line.seed) {
+        return *line.seed;
+    }
+    Xoshiro256Random clock;
+    return clock.seedFromClock();
+}
+
+int answerCommandLine(const CommandLine& line)
+{
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        return answer(usageText());
+    case CommandLine::Action::Version:
+        return answer(versionText());
+    case CommandLine::Action::Refuse:
+        return reportRefusal(line.refusal);
+    case CommandLine::Action::Roll:
+        return roll(line);
+    case CommandLine::Action::List:
+        return list(line);
+    case CommandLine::Action::Run:
+        break;
+    }
+    return reportFailure("nothing to answer");  // the program alone runs on its screens, not here
+}

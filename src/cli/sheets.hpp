@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The sheets the command line prints: stretches rolled ahead of a session,
+// the list of what can be rolled, and the chances of a sub-area's entries.
+// Each is handed out in pieces, as it is made, through out.
+using SheetOut = std::function<void(std::string_view)>;
+
+// How a sheet is written: text as the screens show it (in their colours on
+// a terminal), compact (one line a stretch), Markdown, or JSON Lines.
+enum class SheetFormat : std::uint8_t { Text, Compact, Markdown, Json };
+
+// One leg of a journey as named on the command line.
+struct LegRequest {
+    std::string_view region;   // a key or the start of a name
+    std::string_view subArea;  // the same, on that region's menu
+    long stretches = 1;
+};
+
+struct RollRequest {
+    std::span<const LegRequest> legs;
+    std::uint64_t seed = 0;
+    SheetFormat format = SheetFormat::Text;
+    bool colours = false;                  // text in the screens' colours
+    bool everyStretchAnEncounter = false;  // the table rolled every stretch, with no check
+};
+
+// Finds every leg's region and sub-area and writes the journey's stretches,
+// all from the one seed. When one is not found it writes nothing and
+// returns the reason, one line.
+[[nodiscard]] std::string writeRollSheet(const RollRequest& request, const SheetOut& out);
+
+struct ListRequest {
+    std::optional<std::string_view> region;   // else every region
+    std::optional<std::string_view> subArea;  // with a region: the chances of its entries
+    SheetFormat format = SheetFormat::Text;   // Text or Json
+};
+
+// Writes every region, or the one named, with its key and the keys, labels
+// and encounter chances of its sub-areas and the lines that open another
+// region; or, for a sub-area, each entry it can show on one stretch with
+// its exact chance, and the chance of nothing. Returns the reason, having
+// written nothing, when a name is not found.
+[[nodiscard]] std::string writeCatalogueList(const ListRequest& request, const SheetOut& out);
+
+// The header lines of a text or compact sheet are at most this wide.
+inline constexpr std::size_t kSheetWidth = 80;
