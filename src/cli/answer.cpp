@@ -4,12 +4,16 @@
 #include <string>
 
 #include "cli/command_line.hpp"
+#include "cli/lookup.hpp"
 #include "cli/messages.hpp"
 #include "cli/sheets.hpp"
+#include "cli/tables.hpp"
 #include "console/colour_choice.hpp"
 #include "console/open_display.hpp"
 #include "console/program_text.hpp"
 #include "console/random_source.hpp"
+#include "content/catalogue/catalogue.hpp"
+#include "content/files/tables_export.hpp"
 
 namespace {
 
@@ -42,19 +46,75 @@ int printSheet(Write write)
 
 int roll(const CommandLine& line)
 {
+    const RunCatalogue tables(line);
+    if (tables.catalogue() == nullptr) {
+        return kTablesRefused;
+    }
     const bool text = line.format == SheetFormat::Text;
     const RollRequest request{.legs = line.legs,
                               .seed = seedFor(line),
                               .format = line.format,
                               .colours = text && coloursWanted() && standardOutputTakesColours(),
-                              .everyStretchAnEncounter = line.everyStretchAnEncounter};
+                              .everyStretchAnEncounter = line.everyStretchAnEncounter,
+                              .catalogue = tables.catalogue(),
+                              .tables = tables.sources()};
     return printSheet([&](const SheetOut& out) { return writeRollSheet(request, out); });
 }
 
 int list(const CommandLine& line)
 {
-    const ListRequest request{.region = line.region, .subArea = line.subArea, .format = line.format};
+    const RunCatalogue tables(line);
+    if (tables.catalogue() == nullptr) {
+        return kTablesRefused;
+    }
+    const ListRequest request{.region = line.region,
+                              .subArea = line.subArea,
+                              .format = line.format,
+                              .catalogue = tables.catalogue()};
     return printSheet([&](const SheetOut& out) { return writeCatalogueList(request, out); });
+}
+
+// check: every fault of the files, or what they add and change.
+int check(const CommandLine& line)
+{
+    const RunCatalogue tables(line);
+    if (tables.catalogue() == nullptr) {
+        return kTablesRefused;
+    }
+    std::string text;
+    for (const std::string& change : tables.changes()) {
+        text += change + '\n';
+    }
+    if (tables.changes().empty()) {
+        text = "the files add and change nothing\n";
+    }
+    return answer(text);
+}
+
+// export: the catalogue, or a region or sub-area of it, as a tables file.
+int exportTables(const CommandLine& line)
+{
+    const RunCatalogue tables(line);
+    if (tables.catalogue() == nullptr) {
+        return kTablesRefused;
+    }
+    const Catalogue& catalogue = *tables.catalogue();
+    ExportPart part;
+    if (line.exportRegion) {
+        const Lookup<Region> region = findRegionNamed(*line.exportRegion, catalogue);
+        if (region.found == nullptr) {
+            return reportRefusal(region.error);
+        }
+        part.region = region.found->key;
+        if (line.exportSubArea) {
+            const Lookup<SubArea> subArea = findSubAreaNamed(*region.found, *line.exportSubArea, catalogue);
+            if (subArea.found == nullptr) {
+                return reportRefusal(subArea.error);
+            }
+            part.subArea = subArea.found->key;
+        }
+    }
+    return answer(::exportTables(catalogue.view(), part));
 }
 
 }  // namespace
@@ -81,6 +141,10 @@ int answerCommandLine(const CommandLine& line)
         return roll(line);
     case CommandLine::Action::List:
         return list(line);
+    case CommandLine::Action::Check:
+        return check(line);
+    case CommandLine::Action::Export:
+        return exportTables(line);
     case CommandLine::Action::Run:
         break;
     }

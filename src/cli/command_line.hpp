@@ -13,7 +13,7 @@
 // usual options answer and end it without touching the terminal; roll and
 // list print a sheet and end.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Refuse, Roll, List };
+    enum class Action { Run, Help, Version, Refuse, Roll, List, Check, Export };
 
     Action action = Action::Run;
     std::string refusal;                      // Refuse: why, one line without the program's name
@@ -25,6 +25,11 @@ struct CommandLine {
     SheetFormat format = SheetFormat::Text;   // Roll, List: --format, --json
     bool formatGiven = false;
     bool everyStretchAnEncounter = false;  // Roll: --encounter
+    std::vector<std::string_view>
+        tables;              // Run, Roll, List, Export: --tables, each over those before; Check: FILE...
+    bool noBuiltIn = false;  // --no-built-in: the files are the whole catalogue
+    std::optional<std::string_view> exportRegion;   // Export
+    std::optional<std::string_view> exportSubArea;  // Export
 };
 
 inline constexpr long kMostStretches = 1'000'000;
@@ -33,7 +38,7 @@ inline constexpr long kMostStretches = 1'000'000;
 // the usage says come from these tables alone.
 
 // Where an option belongs: the program run alone, or a command (bits).
-enum CommandBit : unsigned { kAlone = 1U, kRoll = 2U, kList = 4U };
+enum CommandBit : unsigned { kAlone = 1U, kRoll = 2U, kList = 4U, kCheck = 8U, kExport = 16U };
 
 struct OptionSpec {
     std::string_view name;       // "--seed"
@@ -46,6 +51,7 @@ struct OptionSpec {
     // before it is called.
     std::string (*take)(CommandLine& line, std::string_view value) = nullptr;
     bool answers = false;  // --help and --version: anywhere, it wins over everything else
+    bool repeats = false;  // may be given more than once (--tables), each taken in turn
 };
 
 struct CommandSpec {

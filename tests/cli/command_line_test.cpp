@@ -289,10 +289,13 @@ TEST(Usage, NamesEveryOptionOfTheTableWhereItBelongs)
     }
     EXPECT_NE(usage.find("  -h, --help  "), std::string::npos);
     EXPECT_NE(usage.find("  -V, --version  "), std::string::npos);
-    EXPECT_NE(usage.find("Usage: encounters [--seed S]\n"), std::string::npos) << usage;
-    EXPECT_NE(usage.find("\n       encounters list [REGION [SUBAREA]] [--format F] [--json]\n"),
-              std::string::npos)
+    EXPECT_NE(usage.find("Usage: encounters [--seed S] [--tables FILE] [--no-built-in]\n"), std::string::npos)
         << usage;
+    EXPECT_NE(
+        usage.find("\n       encounters list [REGION [SUBAREA]] [--format F] [--json] [--tables FILE]\n"),
+        std::string::npos)
+        << usage;
+    EXPECT_NE(usage.find("\n       encounters check FILE... [--no-built-in]\n"), std::string::npos) << usage;
     std::size_t start = 0;
     while (start < usage.size()) {
         const std::size_t end = usage.find('\n', start);

@@ -142,10 +142,14 @@ TEST_P(Arguments, AnswerAndLeaveTheTerminalAlone)
 }
 
 const std::string kUsage =
-    "Usage: encounters \\[--seed S\\]\n"
+    "Usage: encounters \\[--seed S\\] \\[--tables FILE\\] \\[--no-built-in\\]\n"
     "       encounters roll LEG \\[then LEG\\]\\.\\.\\. \\[--seed S\\] \\[--stretches N\\]\n"
-    "                  \\[--encounter\\] \\[--format F\\] \\[--json\\]\n"
-    "       encounters list \\[REGION \\[SUBAREA\\]\\] \\[--format F\\] \\[--json\\]\n"
+    "                  \\[--encounter\\] \\[--format F\\] \\[--json\\] \\[--tables FILE\\]\n"
+    "                  \\[--no-built-in\\]\n"
+    "       encounters list \\[REGION \\[SUBAREA\\]\\] \\[--format F\\] \\[--json\\] \\[--tables FILE\\]\n"
+    "                  \\[--no-built-in\\]\n"
+    "       encounters check FILE\\.\\.\\. \\[--no-built-in\\]\n"
+    "       encounters export \\[REGION \\[SUBAREA\\]\\] \\[--tables FILE\\] \\[--no-built-in\\]\n"
     "       encounters --help \\| --version\n\n"
     "A referee's aid[^]*Keys: [^]*  -h, --help [^]*  -V, --version [^]*      --seed S [^]*"
     "      --stretches N [^]*      --encounter [^]*      --format F [^]*      --json [^]*"
