@@ -68,9 +68,10 @@ std::optional<std::string> readFile(const std::string& name, std::string& why)
     return content;
 }
 
+// One whole line, its newline included, on standard error.
 void tell(const std::string& line)
 {
-    static_cast<void>(writeText(TextStream::Error, line + "\n"));
+    static_cast<void>(writeText(TextStream::Error, line));
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ RunCatalogue::RunCatalogue(const CommandLine& line)
     }
     LoadedTables loaded = loadTables(files, builtIn ? TablesBase::BuiltIn : TablesBase::Nothing);
     for (const TablesFault& fault : loaded.faults) {
-        tell(describeFault(fault));
+        tell(describeFault(fault) + '\n');
     }
     changes_ = std::move(loaded.changes);
     if (loaded.catalogue && allRead) {
