@@ -100,14 +100,14 @@ int exportTables(const CommandLine& line)
     }
     const Catalogue& catalogue = *tables.catalogue();
     ExportPart part;
-    if (line.exportRegion) {
-        const Lookup<Region> region = findRegionNamed(*line.exportRegion, catalogue);
+    if (line.region) {
+        const Lookup<Region> region = findRegionNamed(*line.region, catalogue);
         if (region.found == nullptr) {
             return reportRefusal(region.error);
         }
         part.region = region.found->key;
-        if (line.exportSubArea) {
-            const Lookup<SubArea> subArea = findSubAreaNamed(*region.found, *line.exportSubArea, catalogue);
+        if (line.subArea) {
+            const Lookup<SubArea> subArea = findSubAreaNamed(*region.found, *line.subArea, catalogue);
             if (subArea.found == nullptr) {
                 return reportRefusal(subArea.error);
             }

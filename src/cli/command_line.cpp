@@ -184,7 +184,8 @@ std::string takeRollWords(CommandLine& line, std::span<const std::string_view> w
     return {};
 }
 
-std::string takeListWords(CommandLine& line, std::span<const std::string_view> words)
+// [REGION [SUBAREA]], as list and export take them.
+std::string takeRegionWords(CommandLine& line, std::span<const std::string_view> words)
 {
     if (words.size() > 2) {
         return withHint("unexpected argument " + quotedArgument(words[2]), kTryHelp);
@@ -194,6 +195,14 @@ std::string takeListWords(CommandLine& line, std::span<const std::string_view> w
     }
     if (words.size() == 2) {
         line.subArea = words[1];
+    }
+    return {};
+}
+
+std::string takeListWords(CommandLine& line, std::span<const std::string_view> words)
+{
+    if (std::string why = takeRegionWords(line, words); !why.empty()) {
+        return why;
     }
     if (line.format == SheetFormat::Compact || line.format == SheetFormat::Markdown) {
         return withHint("'encounters list' is written as text or json", kTryHelp);
@@ -208,20 +217,6 @@ std::string takeCheckWords(CommandLine& line, std::span<const std::string_view> 
         return withHint("check needs the tables files to check (encounters check FILE...)", kTryHelp);
     }
     line.tables.assign(words.begin(), words.end());
-    return {};
-}
-
-std::string takeExportWords(CommandLine& line, std::span<const std::string_view> words)
-{
-    if (words.size() > 2) {
-        return withHint("unexpected argument " + quotedArgument(words[2]), kTryHelp);
-    }
-    if (!words.empty()) {
-        line.exportRegion = words[0];
-    }
-    if (words.size() == 2) {
-        line.exportSubArea = words[1];
-    }
     return {};
 }
 
@@ -303,7 +298,7 @@ constexpr CommandSpec kCommands[] = {
      .bit = kExport,
      .action = CommandLine::Action::Export,
      .synopsis = "[REGION [SUBAREA]]",
-     .take = takeExportWords},
+     .take = takeRegionWords},
 };
 
 std::string commandsNamed(unsigned bits)

@@ -20,16 +20,14 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;        // Run, Roll: --seed
     std::vector<LegRequest> legs;             // Roll: each leg's names and stretches
     std::optional<long> stretches;            // Roll: --stretches, for the legs that name no number
-    std::optional<std::string_view> region;   // List
-    std::optional<std::string_view> subArea;  // List: the chances of each entry
+    std::optional<std::string_view> region;   // List, Export
+    std::optional<std::string_view> subArea;  // List: the chances of each entry; Export: that sub-area alone
     SheetFormat format = SheetFormat::Text;   // Roll, List: --format, --json
     bool formatGiven = false;
     bool everyStretchAnEncounter = false;  // Roll: --encounter
     std::vector<std::string_view>
         tables;              // Run, Roll, List, Export: --tables, each over those before; Check: FILE...
     bool noBuiltIn = false;  // --no-built-in: the files are the whole catalogue
-    std::optional<std::string_view> exportRegion;   // Export
-    std::optional<std::string_view> exportSubArea;  // Export
 };
 
 inline constexpr long kMostStretches = 1'000'000;

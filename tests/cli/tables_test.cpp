@@ -38,8 +38,8 @@ struct TablesLine {
     Action action;
     std::vector<std::string> tables = {};
     bool noBuiltIn = false;
-    std::optional<std::string> exportRegion = std::nullopt;
-    std::optional<std::string> exportSubArea = std::nullopt;
+    std::optional<std::string> region = std::nullopt;
+    std::optional<std::string> subArea = std::nullopt;
 };
 
 const TablesLine kTablesLines[] = {
@@ -71,10 +71,8 @@ TEST_P(TablesLines, ReadWhatTheyAskFor)
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(std::vector<std::string>(line.tables.begin(), line.tables.end()), c.tables);
     EXPECT_EQ(line.noBuiltIn, c.noBuiltIn);
-    EXPECT_EQ(line.exportRegion.has_value() ? std::optional<std::string>(*line.exportRegion) : std::nullopt,
-              c.exportRegion);
-    EXPECT_EQ(line.exportSubArea.has_value() ? std::optional<std::string>(*line.exportSubArea) : std::nullopt,
-              c.exportSubArea);
+    EXPECT_EQ(line.region.has_value() ? std::optional<std::string>(*line.region) : std::nullopt, c.region);
+    EXPECT_EQ(line.subArea.has_value() ? std::optional<std::string>(*line.subArea) : std::nullopt, c.subArea);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TablesLines, testing::ValuesIn(kTablesLines), byName<TablesLine>);
