@@ -50,6 +50,39 @@ struct CatalogueView {
         return nullptr;
     }
 
+    // Whether the catalogue holds these, without a pointer compared with
+    // nullptr: the checker asks them while compiling, where GCC cannot
+    // decide such a comparison under -fsanitize=null.
+    [[nodiscard]] constexpr bool holdsEntry(std::string_view key) const
+    {
+        for (const auto group : entryGroups) {
+            for (const EncounterEntry& entry : group) {
+                if (entry.key == key) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] constexpr bool holdsSecondaryRoll(std::string_view name) const
+    {
+        for (const SecondaryRoll& roll : secondaryRolls) {
+            if (roll.name == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] constexpr bool holdsRegion(char key) const
+    {
+        for (const Region& region : regions) {
+            if (region.key == key) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The region of a main-menu key, or nullptr.
     [[nodiscard]] constexpr const Region* findRegion(char key) const
     {

@@ -213,7 +213,7 @@ constexpr bool holdsEntry(const CatalogueView& catalogue, const EncounterEntry* 
     if (!std::is_constant_evaluated() && entry == nullptr) {
         return false;
     }
-    return catalogue.findEntry(entry->key) != nullptr;
+    return catalogue.holdsEntry(entry->key);
 }
 
 template <class Sink>
@@ -285,11 +285,10 @@ constexpr void checkSubArea(const CatalogueView& catalogue, const MenuLine& line
         if (std::is_constant_evaluated()) {
             continue;  // the compile-time lookups have found every name
         }
-        if (target.entry != nullptr && catalogue.findEntry(target.entry->key) == nullptr) {
+        if (target.entry != nullptr && !catalogue.holdsEntry(target.entry->key)) {
             sink(ContentFaultAt{.fault = ContentFault::RowEntryUnknown, .where = &row});
         }
-        if (target.secondaryRoll != nullptr &&
-            catalogue.findSecondaryRoll(target.secondaryRoll->name) == nullptr) {
+        if (target.secondaryRoll != nullptr && !catalogue.holdsSecondaryRoll(target.secondaryRoll->name)) {
             sink(ContentFaultAt{.fault = ContentFault::RowRollUnknown, .where = &row});
         }
     }
@@ -339,7 +338,7 @@ constexpr void checkRegion(const CatalogueView& catalogue, std::size_t index, Si
             }
         }
         if (line.kind == MenuLineKind::Link &&
-            (catalogue.findRegion(line.opensRegion) == nullptr || line.opensRegion == region.key)) {
+            (!catalogue.holdsRegion(line.opensRegion) || line.opensRegion == region.key)) {
             lineFault(ContentFault::LinkOpensNoRegion);
         }
         if (line.kind == MenuLineKind::Item) {
