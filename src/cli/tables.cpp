@@ -42,7 +42,7 @@ struct FileClosing {
 std::optional<std::string> readFile(const std::string& name, std::string& why)
 {
     errno = 0;
-    const std::unique_ptr<std::FILE, FileClosing> file(std::fopen(name.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, FileClosing> file(openToRead(name));
     if (!file) {
         why =
             errno == ENOENT ? "no such file" : "cannot be opened (" + std::string(std::strerror(errno)) + ")";

@@ -19,3 +19,8 @@ bool writeText(TextStream stream, std::string_view utf8)
     std::FILE* file = stream == TextStream::Output ? stdout : stderr;
     return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();
 }
+
+std::FILE* openToRead(const std::string& utf8Name)
+{
+    return std::fopen(utf8Name.c_str(), "rb");
+}
