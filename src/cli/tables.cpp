@@ -18,12 +18,15 @@ namespace {
 // FNV-1a over 64 bits, in 16 hexadecimal digits: enough to tell one file's
 // content from another's on a sheet (it guards against change, not against
 // a forger).
+constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325U;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3U;
+
 std::string digestOf(std::string_view bytes)
 {
-    std::uint64_t hash = 0xcbf29ce484222325U;
+    std::uint64_t hash = kFnvOffsetBasis;
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3U;
+        hash *= kFnvPrime;
     }
     constexpr std::string_view kHex = "0123456789abcdef";
     std::string out(16, '0');

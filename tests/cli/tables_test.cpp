@@ -26,6 +26,7 @@ using Action = CommandLine::Action;
 CommandLine parsed(const std::vector<std::string>& words)
 {
     std::vector<const char*> arguments;
+    arguments.reserve(words.size());
     for (const std::string& word : words) {
         arguments.push_back(word.c_str());
     }

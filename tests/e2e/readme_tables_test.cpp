@@ -99,7 +99,11 @@ TEST(ReadmeTables, EachCommandPrintsWhatTheReadmeShows)
         for (std::size_t j = i + 1; j < lines.size() && lines[j].starts_with("    "); ++j) {
             expected += lines[j].substr(4) + '\n';
         }
-        std::string script = "cd '" + kSourceDir + "' && exec '" + kProgram + "'";
+        std::string script = "cd '";
+        script += kSourceDir;
+        script += "' && exec '";
+        script += kProgram;
+        script += "'";
         const std::vector<std::string> words =
             wordsOf(lines[i].substr(std::string("    $ encounters").size()));
         for (const std::string& word : words) {

@@ -56,10 +56,22 @@ constexpr std::size_t faultsOfSecondaryRolls()
     return count;
 }
 
-constexpr std::size_t faultsOfRegion(std::size_t index)
-{
+// Each region in a constant expression of its own, as each entry.
+template <std::size_t Index>
+inline constexpr std::size_t kFaultsOfRegion = [] {
     std::size_t count = 0;
-    content_check::checkRegion(kBuiltInCatalogue, index, [&count](const ContentFaultAt&) { ++count; });
+    content_check::checkRegion(kBuiltInCatalogue, Index, [&count](const ContentFaultAt&) { ++count; });
+    return count;
+}();
+
+template <std::size_t... Index>
+constexpr std::size_t faultsOfEveryRegion(std::index_sequence<Index...> /*regions*/)
+{
+    const std::array<std::size_t, sizeof...(Index)> faults{kFaultsOfRegion<Index>...};
+    std::size_t count = 0;
+    for (const std::size_t f : faults) {
+        count += f;
+    }
     return count;
 }
 
@@ -68,12 +80,7 @@ static_assert(faultsOfEveryEntry(std::make_index_sequence<kBuiltInCatalogue.entr
 static_assert(faultsOfEntryKeys() == 0, "two entries share a key");
 static_assert(faultsOfSecondaryRolls() == 0, "a secondary roll breaks a rule of content (content_check.hpp)");
 static_assert(std::size(kRegions) <= kMostRegions, "more regions than the main menu shows");
-static_assert(faultsOfRegion(0) == 0 && faultsOfRegion(1) == 0 && faultsOfRegion(2) == 0 &&
-                  faultsOfRegion(3) == 0 && faultsOfRegion(4) == 0,
+static_assert(faultsOfEveryRegion(std::make_index_sequence<std::size(kRegions)>()) == 0,
               "a region breaks a rule of content (content_check.hpp)");
-static_assert(faultsOfRegion(5) == 0 && faultsOfRegion(6) == 0 && faultsOfRegion(7) == 0 &&
-                  faultsOfRegion(8) == 0 && faultsOfRegion(9) == 0,
-              "a region breaks a rule of content (content_check.hpp)");
-static_assert(std::size(kRegions) == 10, "each region has its check above");
 
 }  // namespace

@@ -201,29 +201,36 @@ struct Named {
     }
 };
 
+// The sub-area of a key on the region's menu, or nullptr.
+const SubArea* subAreaOf(const Region& region, char key)
+{
+    for (const MenuLine& line : region.menuLines) {
+        if (line.kind == MenuLineKind::Item && line.subArea.key == key) {
+            return &line.subArea;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::string exportTables(const CatalogueView& catalogue, ExportPart part)
 {
-    const Region* region = part.region != 0 ? catalogue.findRegion(part.region) : nullptr;
-    const SubArea* subArea = nullptr;
-    if (part.region != 0 && region == nullptr) {
+    const bool whole = part.region == 0;
+    const Region* region = whole ? nullptr : catalogue.findRegion(part.region);
+    const SubArea* subArea = region != nullptr ? subAreaOf(*region, part.subArea) : nullptr;
+    if ((!whole && region == nullptr) || (part.subArea != 0 && subArea == nullptr)) {
         return {};
     }
     Named named;
     if (region != nullptr) {
         for (const MenuLine& line : region->menuLines) {
             if (line.kind == MenuLineKind::Item && (part.subArea == 0 || line.subArea.key == part.subArea)) {
-                subArea = &line.subArea;
                 named.add(line.subArea.table.rows);
             }
         }
-        if (part.subArea != 0 && subArea == nullptr) {
-            return {};
-        }
     }
     std::string out = "# Tables of encounters, in the format the program reads (encounters check FILE).\n";
-    const bool whole = region == nullptr;
     for (const auto group : catalogue.entryGroups) {
         for (const EncounterEntry& entry : group) {
             if (whole || named.holds(&entry)) {
@@ -240,7 +247,7 @@ std::string exportTables(const CatalogueView& catalogue, ExportPart part)
         for (const Region& r : catalogue.regions) {
             appendRegion(out, r);
         }
-    } else if (part.subArea == 0) {
+    } else if (subArea == nullptr) {
         appendRegion(out, *region);
     } else {
         appendSubArea(out, region->key, *subArea);

@@ -37,6 +37,17 @@ std::string quotedName(std::string_view name)
     return out;
 }
 
+// The keys a table gives, joined by commas, as a change names them.
+std::string keysOf(const TomlValue& table)
+{
+    std::string keys;
+    for (const TomlMember& m : table.members) {
+        keys += keys.empty() ? "" : ", ";
+        keys += m.key;
+    }
+    return keys;
+}
+
 // Reads one file's document into the draft, field by field. Every key the
 // format does not know, and every value of the wrong kind, is a fault.
 class Overlay {
@@ -122,6 +133,31 @@ private:
         return kind(m, TomlKind::String, "a text in quotes") ? std::optional(m.value.string) : std::nullopt;
     }
 
+    // A field's value put in place when it is of the right kind, and where
+    // it stands noted.
+    void setText(const TomlMember& f, std::string& to, Where* at = nullptr)
+    {
+        if (auto t = text(f)) {
+            to = *t;
+            if (at != nullptr) {
+                *at = here(f.value.at);
+            }
+        }
+    }
+    void setFlag(const TomlMember& f, bool& to)
+    {
+        if (kind(f, TomlKind::Boolean, "true or false")) {
+            to = f.value.boolean;
+        }
+    }
+    void setNumber(const TomlMember& f, int& to, Where& at, std::pair<int, int> range, std::string_view what)
+    {
+        if (auto n = integer(f, range.first, range.second, what)) {
+            to = *n;
+            at = here(f.value.at);
+        }
+    }
+
     std::optional<std::vector<std::string>> lines(const TomlMember& m, std::vector<Where>& at)
     {
         if (!kind(m, TomlKind::Array, "a list of texts in [ ]")) {
@@ -166,6 +202,30 @@ private:
         entry.countMax = static_cast<std::uint16_t>(range->second);
     }
 
+    void entryField(DraftEntry& entry, const TomlMember& f)
+    {
+        if (f.key == "category") {
+            setText(f, entry.category, &entry.titleAt);
+        } else if (f.key == "number") {
+            number(f, entry);
+        } else if (f.key == "name") {
+            setText(f, entry.name, &entry.titleAt);
+        } else if (f.key == "body") {
+            if (auto l = lines(f, entry.bodyAt)) {
+                entry.body = *l;
+            }
+        } else if (f.key == "blank_after_title") {
+            setFlag(f, entry.blankAfterTitle);
+        } else if (f.key == "redirect") {
+            if (f.value.kind == TomlKind::String) {
+                entry.kind = EntryKind::Redirect;
+            }
+            setText(f, entry.redirect, &entry.titleAt);
+        } else {
+            unknown(f, {"category", "number", "name", "body", "blank_after_title", "redirect"}, "an entry");
+        }
+    }
+
     void entry(const TomlMember& m)
     {
         if (!table(m, "[entry.\"KEY\"]")) {
@@ -179,42 +239,45 @@ private:
         }
         DraftEntry& entry = *found;
         entry.at = here(m.keyAt);
-        std::string changed;
         for (const TomlMember& f : m.value.members) {
-            changed += (changed.empty() ? "" : ", ") + f.key;
-            if (f.key == "category") {
-                if (auto t = text(f)) {
-                    entry.category = *t;
-                    entry.titleAt = here(f.value.at);
-                }
-            } else if (f.key == "number") {
-                number(f, entry);
-            } else if (f.key == "name") {
-                if (auto t = text(f)) {
-                    entry.name = *t;
-                    entry.titleAt = here(f.value.at);
-                }
-            } else if (f.key == "body") {
-                if (auto l = lines(f, entry.bodyAt)) {
-                    entry.body = *l;
-                }
-            } else if (f.key == "blank_after_title") {
-                if (kind(f, TomlKind::Boolean, "true or false")) {
-                    entry.blankAfterTitle = f.value.boolean;
-                }
-            } else if (f.key == "redirect") {
-                if (auto t = text(f)) {
-                    entry.kind = EntryKind::Redirect;
-                    entry.redirect = *t;
-                    entry.titleAt = here(f.value.at);
-                }
-            } else {
-                unknown(f, {"category", "number", "name", "body", "blank_after_title", "redirect"},
-                        "an entry");
-            }
+            entryField(entry, f);
         }
+        const std::string changed = keysOf(m.value);
         changes_.push_back(fileName_ + ": " + (added ? "adds entry " : "changes entry ") + quotedName(m.key) +
                            (added || changed.empty() ? "" : " (" + changed + ")"));
+    }
+
+    // A row's range; false when it is refused.
+    bool rowRoll(DraftRow& row, const TomlMember& f)
+    {
+        if (!kind(f, TomlKind::String, "a range in quotes such as \"01-40\"")) {
+            return false;
+        }
+        const auto range = readRange(f.value.string, true);
+        if (!range) {
+            fault(f.value.at, "the roll " + quotedName(f.value.string) +
+                                  " is not a range of 1 to 100; write it as \"01-40\", \"91-00\" or \"07\"");
+            return false;
+        }
+        row.low = range->first;
+        row.high = range->second;
+        return true;
+    }
+
+    bool rowMark(DraftRow& row, const TomlMember& f)
+    {
+        const auto t = text(f);
+        if (!t) {
+            return false;
+        }
+        const auto mark = readMark(*t);
+        if (!mark) {
+            fault(f.value.at, "unknown mark " + quotedName(*t) +
+                                  "; write \"above roll\", \"shadowed\" or \"holds no roll\"");
+            return false;
+        }
+        row.mark = *mark;
+        return true;
     }
 
     // A row: { roll = "01-40", entry = "KEY" }, with secondary = "NAME" in
@@ -230,18 +293,9 @@ private:
         bool rolled = false;
         for (const TomlMember& f : value.members) {
             if (f.key == "roll") {
-                if (!kind(f, TomlKind::String, "a range in quotes such as \"01-40\"")) {
+                if (!rowRoll(row, f)) {
                     return std::nullopt;
                 }
-                const auto range = readRange(f.value.string, true);
-                if (!range) {
-                    fault(f.value.at,
-                          "the roll " + quotedName(f.value.string) +
-                              " is not a range of 1 to 100; write it as \"01-40\", \"91-00\" or \"07\"");
-                    return std::nullopt;
-                }
-                row.low = range->first;
-                row.high = range->second;
                 rolled = true;
             } else if (f.key == "entry" || (f.key == "secondary" && secondaryAllowed)) {
                 if (auto t = text(f)) {
@@ -253,14 +307,8 @@ private:
                 fault(f.keyAt, "a secondary roll's rows name entries only; write entry = \"KEY\"");
                 return std::nullopt;
             } else if (f.key == "mark" && secondaryAllowed) {
-                if (auto t = text(f)) {
-                    const auto mark = readMark(*t);
-                    if (!mark) {
-                        fault(f.value.at, "unknown mark " + quotedName(*t) +
-                                              "; write \"above roll\", \"shadowed\" or \"holds no roll\"");
-                        return std::nullopt;
-                    }
-                    row.mark = *mark;
+                if (!rowMark(row, f)) {
+                    return std::nullopt;
                 }
             } else if (secondaryAllowed) {
                 unknown(f, {"roll", "entry", "secondary", "mark"}, "a row");
@@ -337,6 +385,7 @@ private:
             }
         }
         if (!hasRows) {
+            roll.broken = true;
             fault(m.keyAt,
                   "the new secondary roll " + quotedName(m.key) + " has no rows; give it rows = [ ... ]");
         }
@@ -346,13 +395,30 @@ private:
 
     std::optional<char> menuKey(std::string_view key, TextPosition at, std::string_view what)
     {
-        if (key.size() == 1 && key[0] > ' ' && key[0] < 0x7F && key[0] != '0') {
+        if (key.size() == 1 && key[0] > ' ' && key[0] <= '~' && key[0] != '0') {
             return key[0];
         }
         fault(at, "the key of " + std::string(what) + " " + quotedName(key) +
                       " is not one character; name it by the one character typed to choose it (0 is taken by "
                       "EXiT)");
         return std::nullopt;
+    }
+
+    // Every key of a menu line is one it takes, with a text in quotes.
+    bool menuLineKeysSound(const TomlValue& value, bool isLink)
+    {
+        for (const TomlMember& f : value.members) {
+            const bool known = f.key == "area" || f.key == "link" || f.key == "heading" || f.key == "text" ||
+                               (isLink && (f.key == "label" || f.key == "opens"));
+            if (!known) {
+                unknown(f, {"area", "link", "label", "opens", "heading", "text"}, "a menu line");
+                return false;
+            }
+            if (!kind(f, TomlKind::String, "a text in quotes")) {
+                return false;
+            }
+        }
+        return true;
     }
 
     std::optional<DraftLine> menuLine(const TomlValue& value)
@@ -366,20 +432,11 @@ private:
         const TomlValue* link = value.member("link");
         const TomlValue* heading = value.member("heading");
         const TomlValue* words = value.member("text");
-        for (const TomlMember& f : value.members) {
-            const bool known = f.key == "area" || f.key == "link" || f.key == "heading" || f.key == "text" ||
-                               (link != nullptr && (f.key == "label" || f.key == "opens"));
-            if (!known) {
-                unknown(f, {"area", "link", "label", "opens", "heading", "text"}, "a menu line");
-                return std::nullopt;
-            }
-            if (f.value.kind != TomlKind::String) {
-                fault(f.value.at,
-                      "the key " + quotedName(f.key) + " takes a text in quotes; write it as one");
-                return std::nullopt;
-            }
+        if (!menuLineKeysSound(value, link != nullptr)) {
+            return std::nullopt;
         }
-        const int kinds = (area != nullptr) + (link != nullptr) + (heading != nullptr) + (words != nullptr);
+        const int kinds = (area != nullptr ? 1 : 0) + (link != nullptr ? 1 : 0) +
+                          (heading != nullptr ? 1 : 0) + (words != nullptr ? 1 : 0);
         if (kinds > 1) {
             fault(value.at, "a menu line is one of area, link, heading or text; give it one of them");
             return std::nullopt;
@@ -417,6 +474,32 @@ private:
         return line;
     }
 
+    void areaField(DraftArea& area, const TomlMember& f)
+    {
+        constexpr std::pair<int, int> kPercent{0, 100};
+        constexpr std::pair<int, int> kDie{1, 100};
+        if (f.key == "label") {
+            setText(f, area.label);
+        } else if (f.key == "chance") {
+            setNumber(f, area.chance, area.chanceAt, kPercent, "the chance");
+        } else if (f.key == "banner") {
+            setText(f, area.banner, &area.bannerAt);
+        } else if (f.key == "die") {
+            setNumber(f, area.die, area.dieAt, kDie, "the die");
+        } else if (f.key == "reroll_skips_check") {
+            setFlag(f, area.rerollSkipsCheck);
+        } else if (f.key == "rows") {
+            if (auto r = rows(f, true)) {
+                area.rows = *r;
+                area.rowsAt = here(f.value.at);
+            } else {
+                area.broken = true;
+            }
+        } else {
+            unknown(f, {"label", "chance", "banner", "die", "reroll_skips_check", "rows"}, "an area");
+        }
+    }
+
     void area(DraftRegion& region, const TomlMember& m, bool menuGiven)
     {
         if (!table(m, "[region.KEY.area.KEY]")) {
@@ -437,53 +520,34 @@ private:
         }
         DraftArea& area = *found;
         area.at = here(m.keyAt);
-        std::string changed;
-        bool hasLabel = !added;
-        bool hasRows = !added;
         for (const TomlMember& f : m.value.members) {
-            changed += (changed.empty() ? "" : ", ") + f.key;
-            if (f.key == "label") {
-                hasLabel = true;
-                if (auto t = text(f)) {
-                    area.label = *t;
-                }
-            } else if (f.key == "chance") {
-                if (auto c = integer(f, 0, 100, "the chance")) {
-                    area.chance = *c;
-                    area.chanceAt = here(f.value.at);
-                }
-            } else if (f.key == "banner") {
-                if (auto t = text(f)) {
-                    area.banner = *t;
-                    area.bannerAt = here(f.value.at);
-                }
-            } else if (f.key == "die") {
-                if (auto d = integer(f, 1, 100, "the die")) {
-                    area.die = *d;
-                    area.dieAt = here(f.value.at);
-                }
-            } else if (f.key == "reroll_skips_check") {
-                if (kind(f, TomlKind::Boolean, "true or false")) {
-                    area.rerollSkipsCheck = f.value.boolean;
-                }
-            } else if (f.key == "rows") {
-                hasRows = true;
-                if (auto r = rows(f, true)) {
-                    area.rows = *r;
-                    area.rowsAt = here(f.value.at);
-                } else {
-                    area.broken = true;
-                }
-            } else {
-                unknown(f, {"label", "chance", "banner", "die", "reroll_skips_check", "rows"}, "an area");
-            }
+            areaField(area, f);
         }
+        const bool hasLabel = !added || m.value.member("label") != nullptr;
+        const bool hasRows = !added || m.value.member("rows") != nullptr;
+        const std::string changed = keysOf(m.value);
         if (!hasLabel || !hasRows) {
             area.broken = true;
             fault(m.keyAt, "the new area " + quotedName(m.key) + " needs a label and rows; give it both");
         }
         changes_.push_back(fileName_ + ": " + (added ? "adds sub-area " : "changes sub-area ") + region.key +
                            " " + area.key + (added ? " (" + area.label + ")" : " (" + changed + ")"));
+    }
+
+    // A region's menu, which replaces the menu it had.
+    void regionMenu(DraftRegion& region, const TomlMember& f)
+    {
+        if (!kind(f, TomlKind::Array, "a list of menu lines in [ ]")) {
+            return;
+        }
+        region.menu.clear();
+        for (const TomlValue& item : f.value.items) {
+            if (auto line = menuLine(item)) {
+                region.menu.push_back(*line);
+            } else {
+                region.broken = true;
+            }
+        }
     }
 
     void region(const TomlMember& m)
@@ -504,43 +568,26 @@ private:
         DraftRegion& region = *found;
         region.at = here(m.keyAt);
         const TomlValue* menu = m.value.member("menu");
-        bool hasLabel = !added;
-        bool hasTitle = !added;
         for (const TomlMember& f : m.value.members) {
             if (f.key == "label") {
-                hasLabel = true;
-                if (auto t = text(f)) {
-                    region.label = *t;
-                }
+                setText(f, region.label);
             } else if (f.key == "title") {
-                hasTitle = true;
-                if (auto t = text(f)) {
-                    region.title = *t;
-                }
+                setText(f, region.title);
             } else if (f.key == "menu") {
-                if (!kind(f, TomlKind::Array, "a list of menu lines in [ ]")) {
-                    continue;
-                }
-                region.menu.clear();
-                for (const TomlValue& item : f.value.items) {
-                    if (auto line = menuLine(item)) {
-                        region.menu.push_back(*line);
-                    } else {
-                        region.broken = true;
-                    }
-                }
+                regionMenu(region, f);
             } else if (f.key != "area") {
                 unknown(f, {"label", "title", "menu", "area"}, "a region");
             }
         }
-        if (!hasLabel || !hasTitle || (added && menu == nullptr)) {
+        const bool hasLabel = m.value.member("label") != nullptr;
+        const bool hasTitle = m.value.member("title") != nullptr;
+        if (added && (!hasLabel || !hasTitle || menu == nullptr)) {
             fault(m.keyAt, "the new region " + quotedName(m.key) +
                                " needs a label, a title and a menu; give it all three");
         }
         if (added) {
             changes_.push_back(fileName_ + ": adds region " + region.key + " (" + region.label + ")");
-        } else if (menu != nullptr || m.value.member("label") != nullptr ||
-                   m.value.member("title") != nullptr) {
+        } else if (menu != nullptr || hasLabel || hasTitle) {
             changes_.push_back(fileName_ + ": changes region " + std::string(1, region.key));
         }
         if (const TomlValue* areas = m.value.member("area")) {
@@ -774,49 +821,64 @@ private:
         return found != places_.end() ? found->second : Where{};
     }
 
+    static Where entryPlace(const DraftEntry& d, const ContentFaultAt& f)
+    {
+        Where where = d.at;
+        if (f.fault == ContentFault::EntryLineTooWide && f.index < d.bodyAt.size()) {
+            where = d.bodyAt[f.index];
+        } else if (f.fault == ContentFault::EntryNumberRange) {
+            where = d.numberAt;
+        } else if (f.fault == ContentFault::EntryTitleTooWide) {
+            where = d.titleAt;
+        }
+        return where.file >= 0 ? where : d.at;
+    }
+
+    static Where rollPlace(const DraftRoll& d, const ContentFaultAt& f)
+    {
+        if (f.fault == ContentFault::RollDie) {
+            return d.dieAt.file >= 0 ? d.dieAt : d.at;
+        }
+        const bool atRow = f.fault != ContentFault::RollNameTwice && f.index < d.rows.size();
+        return atRow ? d.rows[f.index].at : d.at;
+    }
+
+    [[nodiscard]] Where areaPlace(const DraftArea& d, const ContentFaultAt& f) const
+    {
+        Where where = placeOf(f.where);
+        if (f.fault == ContentFault::ChanceOutOfRange) {
+            where = d.chanceAt;
+        } else if (f.fault == ContentFault::BannerTooWide || f.fault == ContentFault::TextCharacter) {
+            where = d.bannerAt;
+        } else if (f.fault == ContentFault::TableDie) {
+            where = d.dieAt;
+        } else if (f.fault == ContentFault::TableRows) {
+            where = f.index < d.rows.size() ? d.rows[f.index].at : d.rowsAt;
+        }
+        return where.file >= 0 ? where : d.at;
+    }
+
+    // A fault of the checker, placed at the part of a file that made it. A
+    // part whose rows were refused says nothing more of them: what is wrong
+    // with them is said already.
     void place(const ContentFaultAt& f)
     {
         const std::string message = describeContentFault(f);
         if (const auto e = entryDrafts_.find(f.where); e != entryDrafts_.end()) {
-            const DraftEntry& d = *e->second;
-            const Where where = f.fault == ContentFault::EntryLineTooWide && f.index < d.bodyAt.size()
-                                    ? d.bodyAt[f.index]
-                                : f.fault == ContentFault::EntryNumberRange  ? d.numberAt
-                                : f.fault == ContentFault::EntryTitleTooWide ? d.titleAt
-                                                                             : d.at;
-            fault(where.file >= 0 ? where : d.at, message + " (entry " + quotedName(d.key) + ")");
-            return;
-        }
-        if (const auto r = rollDrafts_.find(f.where); r != rollDrafts_.end()) {
-            const DraftRoll& d = *r->second;
-            if (d.broken) {
-                return;  // its rows were refused: what is wrong with them is said already
+            fault(entryPlace(*e->second, f), message + " (entry " + quotedName(e->second->key) + ")");
+        } else if (const auto r = rollDrafts_.find(f.where); r != rollDrafts_.end()) {
+            if (!r->second->broken) {
+                fault(rollPlace(*r->second, f),
+                      message + " (secondary roll " + quotedName(r->second->name) + ")");
             }
-            const bool atRow = f.fault != ContentFault::RollDie && f.fault != ContentFault::RollNameTwice &&
-                               f.index < d.rows.size();
-            fault(atRow ? d.rows[f.index].at : (f.fault == ContentFault::RollDie ? d.dieAt : d.at),
-                  message + " (secondary roll " + quotedName(d.name) + ")");
-            return;
-        }
-        if (const auto a = areaDrafts_.find(f.where); a != areaDrafts_.end()) {
-            const DraftArea& d = *a->second;
-            if (d.broken && (f.fault == ContentFault::TableRows || f.fault == ContentFault::TableDie)) {
-                return;  // its rows were refused: what is wrong with them is said already
+        } else if (const auto a = areaDrafts_.find(f.where); a != areaDrafts_.end()) {
+            const bool ofRows = f.fault == ContentFault::TableRows || f.fault == ContentFault::TableDie;
+            if (!(a->second->broken && ofRows)) {
+                fault(areaPlace(*a->second, f), message);
             }
-            Where where = placeOf(f.where);
-            if (f.fault == ContentFault::ChanceOutOfRange) {
-                where = d.chanceAt;
-            } else if (f.fault == ContentFault::BannerTooWide || f.fault == ContentFault::TextCharacter) {
-                where = d.bannerAt;
-            } else if (f.fault == ContentFault::TableDie) {
-                where = d.dieAt;
-            } else if (f.fault == ContentFault::TableRows) {
-                where = f.index < d.rows.size() ? d.rows[f.index].at : d.rowsAt;
-            }
-            fault(where.file >= 0 ? where : d.at, message);
-            return;
+        } else {
+            fault(placeOf(f.where), message);
         }
-        fault(placeOf(f.where), message);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "content/files/toml_subset.hpp"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <span>
@@ -17,6 +18,12 @@ const TomlValue* TomlValue::member(std::string_view key) const
 }
 
 namespace {
+
+constexpr char32_t kDelete = 0x7FU;
+constexpr char32_t kLastOfThePlane = 0xFFFFU;  // the last code point four hexadecimal digits name
+constexpr char32_t kLastCodePoint = 0x10FFFFU;
+constexpr char32_t kFirstSurrogate = 0xD800U;
+constexpr char32_t kLastSurrogate = 0xDFFFU;
 
 // Arrays and inline tables nested deeper than this are refused, so that no
 // text can make the reader recurse without end.
@@ -54,7 +61,7 @@ bool showsAsItself(char32_t ch)
 // character in quotes.
 std::string describe(char32_t ch)
 {
-    std::string out = "U+" + hex(ch, ch > 0xFFFFU ? 6 : 4);
+    std::string out = "U+" + hex(ch, ch > kLastOfThePlane ? 6 : 4);
     if (showsAsItself(ch)) {
         out += " '";
         appendUtf8(out, ch);
@@ -174,7 +181,7 @@ private:
             if (ch == U'\r' && peek() == '\n') {
                 break;
             }
-            if ((ch < 0x20U && ch != U'\t') || ch == 0x7FU) {
+            if ((ch < U' ' && ch != U'\t') || ch == kDelete) {
                 fault(where, "the control character " + describe(ch) + " in a comment; delete it");
             }
         }
@@ -315,6 +322,51 @@ private:
         current_ = open(path, array, where);
     }
 
+    // A table a header names that is not there yet: made, as a list of
+    // tables with its first table for [[...]]; the table to go on in.
+    static TomlValue* make(TomlValue& table, const std::string& name, TextPosition keyAt, bool last,
+                           bool array, TextPosition where)
+    {
+        TomlMember made{.key = name, .keyAt = keyAt, .value = {.kind = TomlKind::Table, .at = where}};
+        made.headed = last;
+        if (last && array) {
+            made.value = {.kind = TomlKind::Array, .at = where};
+            made.value.items.push_back({.kind = TomlKind::Table, .at = where});
+        }
+        table.members.push_back(std::move(made));
+        TomlValue& value = table.members.back().value;
+        return value.kind == TomlKind::Array ? &value.items.back() : &value;
+    }
+
+    // A table a header names that is there already: the table to go on in,
+    // or a fault where the header cannot name it.
+    TomlValue* enter(TomlMember& found, TextPosition keyAt, bool last, bool array, TextPosition where)
+    {
+        const std::string first =
+            "; the key '" + found.key + "' was first given at line " + std::to_string(found.keyAt.line);
+        if (found.closed) {
+            fail(keyAt, "this table was written whole on one line" + first);
+        }
+        if (found.value.kind == TomlKind::Array && found.headed) {
+            if (last && !array) {
+                fail(keyAt, "a list of tables ([[...]]) cannot be given as one table" + first);
+            }
+            if (last) {
+                found.value.items.push_back({.kind = TomlKind::Table, .at = where});
+            }
+            return &found.value.items.back();
+        }
+        if (found.value.kind != TomlKind::Table || (last && array)) {
+            fail(keyAt, "the key already holds a value" + first);
+        }
+        if (last && found.headed) {
+            fail(keyAt, "the table [" + found.key + "] is given twice (first at line " +
+                            std::to_string(found.keyAt.line) + "); give each table once");
+        }
+        found.headed = found.headed || last;
+        return &found.value;
+    }
+
     // The table a header names, made where it is new.
     TomlValue* open(const std::vector<std::pair<std::string, TextPosition>>& path, bool array,
                     TextPosition where)
@@ -323,52 +375,10 @@ private:
         for (std::size_t i = 0; i < path.size(); ++i) {
             const bool last = i + 1 == path.size();
             const auto& [name, keyAt] = path[i];
-            TomlMember* found = nullptr;
-            for (TomlMember& m : table->members) {
-                if (m.key == name) {
-                    found = &m;
-                }
-            }
-            if (found == nullptr) {
-                TomlMember made{.key = name, .keyAt = keyAt, .value = {.kind = TomlKind::Table, .at = where}};
-                if (last && array) {
-                    made.value = {.kind = TomlKind::Array, .at = where};
-                    made.value.items.push_back({.kind = TomlKind::Table, .at = where});
-                    made.headed = true;
-                } else {
-                    made.headed = last;
-                }
-                table->members.push_back(std::move(made));
-                TomlValue& value = table->members.back().value;
-                table = value.kind == TomlKind::Array ? &value.items.back() : &value;
-                continue;
-            }
-            const std::string first =
-                "; the key '" + name + "' was first given at line " + std::to_string(found->keyAt.line);
-            if (found->closed) {
-                fail(keyAt, "this table was written whole on one line" + first);
-            }
-            if (found->value.kind == TomlKind::Array && found->headed) {
-                if (last && !array) {
-                    fail(keyAt, "a list of tables ([[...]]) cannot be given as one table" + first);
-                }
-                if (last) {
-                    found->value.items.push_back({.kind = TomlKind::Table, .at = where});
-                }
-                table = &found->value.items.back();
-                continue;
-            }
-            if (found->value.kind != TomlKind::Table || (last && array)) {
-                fail(keyAt, "the key already holds a value" + first);
-            }
-            if (last) {
-                if (found->headed) {
-                    fail(keyAt, "the table [" + name + "] is given twice (first at line " +
-                                    std::to_string(found->keyAt.line) + "); give each table once");
-                }
-                found->headed = true;
-            }
-            table = &found->value;
+            const auto found = std::find_if(table->members.begin(), table->members.end(),
+                                            [&name = name](const TomlMember& m) { return m.key == name; });
+            table = found == table->members.end() ? make(*table, name, keyAt, last, array, where)
+                                                  : enter(*found, keyAt, last, array, where);
         }
         return table;
     }
@@ -642,7 +652,7 @@ private:
                   "the escape stands for a control character, which a screen line cannot hold; delete it");
             return 0;
         }
-        if (code > 0x10FFFFU || (code >= 0xD800U && code <= 0xDFFFU)) {
+        if (code > kLastCodePoint || (code >= kFirstSurrogate && code <= kLastSurrogate)) {
             fault(at, "the escape names no character; write a character's code");
             return 0;
         }
