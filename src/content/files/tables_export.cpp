@@ -201,6 +201,24 @@ struct Named {
     }
 };
 
+// The entries and secondary rolls the tables name (all, where named is
+// nullptr), in catalogue order.
+void appendNamed(std::string& out, const CatalogueView& catalogue, const Named* named)
+{
+    for (const auto group : catalogue.entryGroups) {
+        for (const EncounterEntry& entry : group) {
+            if (named == nullptr || named->holds(&entry)) {
+                appendEntry(out, entry);
+            }
+        }
+    }
+    for (const SecondaryRoll& roll : catalogue.secondaryRolls) {
+        if (named == nullptr || named->holds(&roll)) {
+            appendRoll(out, roll);
+        }
+    }
+}
+
 // The sub-area of a key on the region's menu, or nullptr.
 const SubArea* subAreaOf(const Region& region, char key)
 {
@@ -231,18 +249,7 @@ std::string exportTables(const CatalogueView& catalogue, ExportPart part)
         }
     }
     std::string out = "# Tables of encounters, in the format the program reads (encounters check FILE).\n";
-    for (const auto group : catalogue.entryGroups) {
-        for (const EncounterEntry& entry : group) {
-            if (whole || named.holds(&entry)) {
-                appendEntry(out, entry);
-            }
-        }
-    }
-    for (const SecondaryRoll& roll : catalogue.secondaryRolls) {
-        if (whole || named.holds(&roll)) {
-            appendRoll(out, roll);
-        }
-    }
+    appendNamed(out, catalogue, whole ? nullptr : &named);
     if (whole) {
         for (const Region& r : catalogue.regions) {
             appendRegion(out, r);

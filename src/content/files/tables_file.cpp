@@ -264,6 +264,14 @@ private:
         return true;
     }
 
+    void rowTarget(DraftRow& row, const TomlMember& f)
+    {
+        if (f.value.kind == TomlKind::String) {
+            row.target = f.key == "entry" ? TargetKind::Entry : TargetKind::Roll;
+        }
+        setText(f, row.name, &row.nameAt);
+    }
+
     bool rowMark(DraftRow& row, const TomlMember& f)
     {
         const auto t = text(f);
@@ -298,11 +306,7 @@ private:
                 }
                 rolled = true;
             } else if (f.key == "entry" || (f.key == "secondary" && secondaryAllowed)) {
-                if (auto t = text(f)) {
-                    row.target = f.key == "entry" ? TargetKind::Entry : TargetKind::Roll;
-                    row.name = *t;
-                    row.nameAt = here(f.value.at);
-                }
+                rowTarget(row, f);
             } else if (f.key == "secondary") {
                 fault(f.keyAt, "a secondary roll's rows name entries only; write entry = \"KEY\"");
                 return std::nullopt;
@@ -407,18 +411,15 @@ private:
     // Every key of a menu line is one it takes, with a text in quotes.
     bool menuLineKeysSound(const TomlValue& value, bool isLink)
     {
-        for (const TomlMember& f : value.members) {
+        return std::all_of(value.members.begin(), value.members.end(), [&](const TomlMember& f) {
             const bool known = f.key == "area" || f.key == "link" || f.key == "heading" || f.key == "text" ||
                                (isLink && (f.key == "label" || f.key == "opens"));
             if (!known) {
                 unknown(f, {"area", "link", "label", "opens", "heading", "text"}, "a menu line");
                 return false;
             }
-            if (!kind(f, TomlKind::String, "a text in quotes")) {
-                return false;
-            }
-        }
-        return true;
+            return kind(f, TomlKind::String, "a text in quotes");
+        });
     }
 
     std::optional<DraftLine> menuLine(const TomlValue& value)
