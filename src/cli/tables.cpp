@@ -71,6 +71,22 @@ std::optional<std::string> readFile(const std::string& name, std::string& why)
     return content;
 }
 
+// A file's name as messages and sheets show it: as typed (a Windows path's
+// backslashes too), unless it holds a control character or a byte that is
+// not UTF-8, when all of it is shown escaped.
+std::string shownName(const std::string& name)
+{
+    std::string escaped = escapedText(name);
+    std::string backslashesDoubled;
+    for (const char c : name) {
+        backslashesDoubled += c;
+        if (c == '\\') {
+            backslashesDoubled += c;
+        }
+    }
+    return escaped == backslashesDoubled ? name : escaped;
+}
+
 // One whole line, its newline included, on standard error.
 void tell(const std::string& line)
 {
@@ -98,8 +114,8 @@ RunCatalogue::RunCatalogue(const CommandLine& line)
             allRead = false;
             continue;
         }
-        sources_.push_back({.file = escapedText(name), .digest = digestOf(*text)});
-        names.push_back(escapedText(name));
+        sources_.push_back({.file = shownName(name), .digest = digestOf(*text)});
+        names.push_back(shownName(name));
         texts.push_back(std::move(*text));
     }
     // The files that could be read are loaded even so, for all their faults.
