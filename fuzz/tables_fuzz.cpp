@@ -51,12 +51,14 @@ void walkEverySubArea(const Catalogue& catalogue)
             if (line.kind != MenuLineKind::Item) {
                 continue;
             }
-            drawNoEncounterScreen(console, line.subArea);
+            // The check drawn high: the no-encounter screen.
+            BasicScriptedRandom<IgnoreScriptFaults> none({100}, {.clamp = true});
+            static_cast<void>(drawStretch(console, none, line.subArea, StretchStart::Check));
             for (const TableRow& row : line.subArea.table.rows) {
                 BasicScriptedRandom<IgnoreScriptFaults> random(
                     {static_cast<std::uint32_t>(row.low), 1, 999},
                     {.clamp = true, .pastEnd = BasicScriptedRandom<IgnoreScriptFaults>::PastEnd::Lowest});
-                static_cast<void>(drawEncounterScreen(console, random, line.subArea));
+                static_cast<void>(drawStretch(console, random, line.subArea, StretchStart::Table));
             }
         }
     }
