@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "support/case_names.hpp"
+#include "support/parsed_line.hpp"
 
 namespace {
 
 using Action = CommandLine::Action;
-
-CommandLine parsed(const std::vector<std::string>& words)
-{
-    std::vector<const char*> arguments;
-    arguments.reserve(words.size());
-    for (const std::string& word : words) {
-        arguments.push_back(word.c_str());
-    }
-    return parseCommandLine(arguments);
-}
 
 struct LegSeen {
     std::string region;
