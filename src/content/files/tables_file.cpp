@@ -37,15 +37,57 @@ std::string quotedName(std::string_view name)
     return out;
 }
 
-// The keys a table gives, joined by commas, as a change names them.
-std::string keysOf(const TomlValue& table)
+// What a draft part holds, its places aside: a change is told only where a
+// file gives a part something other than what it held.
+bool sameRows(const std::vector<DraftRow>& a, const std::vector<DraftRow>& b)
 {
-    std::string keys;
-    for (const TomlMember& m : table.members) {
-        keys += keys.empty() ? "" : ", ";
-        keys += m.key;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DraftRow& x, const DraftRow& y) {
+        return x.low == y.low && x.high == y.high && x.target == y.target && x.name == y.name &&
+               x.mark == y.mark;
+    });
+}
+
+// The fields named whose values differ, joined by commas.
+std::string fieldsChanged(std::initializer_list<std::pair<std::string_view, bool>> fields)
+{
+    std::string changed;
+    for (const auto& [name, same] : fields) {
+        if (!same) {
+            changed += changed.empty() ? "" : ", ";
+            changed += name;
+        }
     }
-    return keys;
+    return changed;
+}
+
+std::string entryChanges(const DraftEntry& a, const DraftEntry& b)
+{
+    return fieldsChanged({{"category", a.category == b.category},
+                          {"number", a.countMin == b.countMin && a.countMax == b.countMax},
+                          {"name", a.name == b.name},
+                          {"body", a.body == b.body},
+                          {"blank_after_title", a.blankAfterTitle == b.blankAfterTitle},
+                          {"redirect", a.kind == b.kind && a.redirect == b.redirect}});
+}
+
+std::string areaChanges(const DraftArea& a, const DraftArea& b)
+{
+    return fieldsChanged({{"label", a.label == b.label},
+                          {"chance", a.chance == b.chance},
+                          {"banner", a.banner == b.banner},
+                          {"die", a.die == b.die},
+                          {"reroll_skips_check", a.rerollSkipsCheck == b.rerollSkipsCheck},
+                          {"rows", sameRows(a.rows, b.rows)}});
+}
+
+std::string regionChanges(const DraftRegion& a, const DraftRegion& b)
+{
+    const bool sameMenu = std::equal(a.menu.begin(), a.menu.end(), b.menu.begin(), b.menu.end(),
+                                     [](const DraftLine& x, const DraftLine& y) {
+                                         return x.kind == y.kind && x.key == y.key && x.text == y.text &&
+                                                x.opensRegion == y.opensRegion;
+                                     });
+    return fieldsChanged({{"label", a.label == b.label}, {"title", a.title == b.title}, {"menu", sameMenu}});
 }
 
 // Reads one file's document into the draft, field by field. Every key the
@@ -239,12 +281,16 @@ private:
         }
         DraftEntry& entry = *found;
         entry.at = here(m.keyAt);
+        const DraftEntry before = entry;
         for (const TomlMember& f : m.value.members) {
             entryField(entry, f);
         }
-        const std::string changed = keysOf(m.value);
-        changes_.push_back(fileName_ + ": " + (added ? "adds entry " : "changes entry ") + quotedName(m.key) +
-                           (added || changed.empty() ? "" : " (" + changed + ")"));
+        const std::string changed = entryChanges(before, entry);
+        if (added) {
+            changes_.push_back(fileName_ + ": adds entry " + quotedName(m.key));
+        } else if (!changed.empty()) {
+            changes_.push_back(fileName_ + ": changes entry " + quotedName(m.key) + " (" + changed + ")");
+        }
     }
 
     // A row's range; false when it is refused.
@@ -370,6 +416,7 @@ private:
         }
         DraftRoll& roll = *found;
         roll.at = here(m.keyAt);
+        const DraftRoll before = roll;
         bool hasRows = !added;
         for (const TomlMember& f : m.value.members) {
             if (f.key == "die") {
@@ -393,8 +440,13 @@ private:
             fault(m.keyAt,
                   "the new secondary roll " + quotedName(m.key) + " has no rows; give it rows = [ ... ]");
         }
-        changes_.push_back(fileName_ + ": " + (added ? "adds secondary roll " : "changes secondary roll ") +
-                           quotedName(m.key));
+        const std::string changed =
+            fieldsChanged({{"die", before.die == roll.die}, {"rows", sameRows(before.rows, roll.rows)}});
+        if (added || !changed.empty()) {
+            changes_.push_back(fileName_ + ": " +
+                               (added ? "adds secondary roll " : "changes secondary roll ") +
+                               quotedName(m.key) + (added ? "" : " (" + changed + ")"));
+        }
     }
 
     std::optional<char> menuKey(std::string_view key, TextPosition at, std::string_view what)
@@ -521,18 +573,21 @@ private:
         }
         DraftArea& area = *found;
         area.at = here(m.keyAt);
+        const DraftArea before = area;
         for (const TomlMember& f : m.value.members) {
             areaField(area, f);
         }
         const bool hasLabel = !added || m.value.member("label") != nullptr;
         const bool hasRows = !added || m.value.member("rows") != nullptr;
-        const std::string changed = keysOf(m.value);
+        const std::string changed = areaChanges(before, area);
         if (!hasLabel || !hasRows) {
             area.broken = true;
             fault(m.keyAt, "the new area " + quotedName(m.key) + " needs a label and rows; give it both");
         }
-        changes_.push_back(fileName_ + ": " + (added ? "adds sub-area " : "changes sub-area ") + region.key +
-                           " " + area.key + (added ? " (" + area.label + ")" : " (" + changed + ")"));
+        if (added || !changed.empty()) {
+            changes_.push_back(fileName_ + ": " + (added ? "adds sub-area " : "changes sub-area ") +
+                               region.key + " " + area.key + " (" + (added ? area.label : changed) + ")");
+        }
     }
 
     // A region's menu, which replaces the menu it had.
@@ -569,6 +624,7 @@ private:
         DraftRegion& region = *found;
         region.at = here(m.keyAt);
         const TomlValue* menu = m.value.member("menu");
+        const DraftRegion before = region;
         for (const TomlMember& f : m.value.members) {
             if (f.key == "label") {
                 setText(f, region.label);
@@ -588,8 +644,9 @@ private:
         }
         if (added) {
             changes_.push_back(fileName_ + ": adds region " + region.key + " (" + region.label + ")");
-        } else if (menu != nullptr || hasLabel || hasTitle) {
-            changes_.push_back(fileName_ + ": changes region " + std::string(1, region.key));
+        } else if (const std::string changed = regionChanges(before, region); !changed.empty()) {
+            changes_.push_back(fileName_ + ": changes region " + std::string(1, region.key) + " (" + changed +
+                               ")");
         }
         if (const TomlValue* areas = m.value.member("area")) {
             if (areas->kind != TomlKind::Table) {
