@@ -44,6 +44,7 @@ TEST(TablesRoundTrip, TheWholeCatalogueOverTheBuiltInChangesNothing)
     const LoadedTables loaded = load(exportTables(builtInCatalogueView()), TablesBase::BuiltIn);
     ASSERT_TRUE(loaded.catalogue) << faultsOf(loaded);
     EXPECT_TRUE(sameContent(loaded.catalogue->view(), builtInCatalogueView()));
+    EXPECT_EQ(loaded.changes, std::vector<std::string>{}) << "nothing is told as changed";
 }
 
 TEST(TablesRoundTrip, EachRegionAndSubAreaOverTheBuiltInChangesNothing)
