@@ -10,6 +10,7 @@
 #                                   (fuzz/console_events_corpus)
 #   encounters_command_line_fuzz    arguments, NUL between them: the parser,
 #                                   lookup and sheets (fuzz/command_line_corpus)
+#   encounters_tables_fuzz          a referee's tables file (fuzz/tables_corpus)
 #
 #   FUZZ_SECONDS   how long to fuzz after the replay, shared among the
 #                  targets (default 600; 0: replay only)
@@ -64,16 +65,18 @@ mkdir -p artifacts
 
 # Each target, with its stored inputs (read, never written) and the corpus
 # its run grows in build/fuzz.
-targets=(encounters_fuzz encounters_console_events_fuzz encounters_command_line_fuzz)
+targets=(encounters_fuzz encounters_console_events_fuzz encounters_command_line_fuzz encounters_tables_fuzz)
 declare -A stored_corpus=(
   [encounters_fuzz]=../../fuzz/corpus
   [encounters_console_events_fuzz]=../../fuzz/console_events_corpus
   [encounters_command_line_fuzz]=../../fuzz/command_line_corpus
+  [encounters_tables_fuzz]=../../fuzz/tables_corpus
 )
 declare -A found_corpus=(
   [encounters_fuzz]=corpus
   [encounters_console_events_fuzz]=console_events_corpus
   [encounters_command_line_fuzz]=command_line_corpus
+  [encounters_tables_fuzz]=tables_corpus
 )
 
 for target in "${targets[@]}"; do

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <new>
 #include <string>
@@ -18,6 +19,8 @@
 #include "bench_support.hpp"
 #include "console/console.hpp"
 #include "console/posix/terminal.hpp"
+#include "content/catalogue/catalogue.hpp"
+#include "content/files/tables_file.hpp"
 
 namespace {
 
@@ -199,6 +202,37 @@ TEST(NoAllocation, WhileScreensDrawAndPaintOverALongWalk)
     }
     EXPECT_EQ(display.keysRead(), keys.size()) << "every key of the walk handled";
     EXPECT_GT(display.bytesPainted(), keys.size()) << "the walk painted its screens";
+    EXPECT_EQ(allocations, 0);
+}
+
+// With a tables file loaded (once, at start, before the keys), keys still
+// allocate nothing: the sample's region of its own, its sub-area rolled
+// again and again, its link on into Mirkwood and that region's visit.
+TEST(NoAllocation, OverTheCatalogueOfATablesFile)
+{
+    std::ifstream in(ENCOUNTERS_SOURCE_DIR "/examples/greyfen_vale.toml", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    LoadedTables loaded =
+        loadTables(std::vector<TablesFile>{{"greyfen_vale.toml", text}}, TablesBase::BuiltIn);
+    ASSERT_TRUE(loaded.catalogue);
+    const Catalogue& catalogue = *loaded.catalogue;
+    std::vector<Key> keys{U'k'};
+    for (int round = 0; round < kRounds * 20; ++round) {
+        keys.insert(keys.end(), {U'a', U'l', U'l', U'l', U'x'});
+    }
+    keys.push_back(U'b');
+    bench::appendRegionVisit(keys, *catalogue.findRegion('c'));
+    keys.push_back(U'0');
+    bench::PaintingDisplay display(keys);
+    Console console(display);
+    Xoshiro256Random random(2024);
+    long allocations = 0;
+    {
+        AllocationCount count;
+        runProgram(console, random, catalogue);
+        allocations = count.stop();
+    }
+    EXPECT_EQ(display.keysRead(), keys.size()) << "every key of the walk handled";
     EXPECT_EQ(allocations, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "app/program.hpp"
 #include "cli/answer.hpp"
 #include "cli/command_line.hpp"
+#include "cli/tables.hpp"
 #include "console/platform.hpp"
 #include "console/random_source.hpp"
 
@@ -27,7 +28,13 @@ int main(int argc, char** argv)
     if (line.action != CommandLine::Action::Run) {
         return answerCommandLine(line);
     }
+    // The tables are loaded before the display opens: a fault in them is
+    // told with the terminal untouched.
+    const RunCatalogue tables(line);
+    if (tables.catalogue() == nullptr) {
+        return kTablesRefused;
+    }
     // The program on the platform's display.
     Xoshiro256Random random(seedFor(line));
-    return runOnDisplay(random);
+    return runOnDisplay(random, *tables.catalogue());
 }

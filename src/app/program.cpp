@@ -15,7 +15,14 @@ int runProgram(Console& console, RandomSource& random)
     return 0;
 }
 
-int runOnDisplay(RandomSource& random)
+int runProgram(Console& console, RandomSource& random, const Catalogue& catalogue)
+{
+    console.setForeground(Colour::LightGrey);
+    runMainMenu(console, random, catalogue);
+    return 0;
+}
+
+int runOnDisplay(RandomSource& random, const Catalogue& catalogue)
 {
     int status = 1;
     std::string failure;  // a copy: the exception is gone once it is caught
@@ -23,7 +30,7 @@ int runOnDisplay(RandomSource& random)
         const auto display = openDisplay();
         try {
             Console console(*display);
-            status = runProgram(console, random);
+            status = runProgram(console, random, catalogue);
         } catch (const std::exception& error) {
             display->moveBelowScreen();
             failure = error.what();

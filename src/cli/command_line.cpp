@@ -120,6 +120,21 @@ std::string takeEncounter(CommandLine& line, std::string_view /*value*/)
     return {};
 }
 
+std::string takeTables(CommandLine& line, std::string_view value)
+{
+    if (value.empty()) {
+        return withHint("option '--tables' needs a file's name", kTryHelp);
+    }
+    line.tables.push_back(value);
+    return {};
+}
+
+std::string takeNoBuiltIn(CommandLine& line, std::string_view /*value*/)
+{
+    line.noBuiltIn = true;
+    return {};
+}
+
 constexpr std::string_view kLegWords = "REGION SUBAREA [N]";
 constexpr std::string_view kRollNeeds =
     "roll needs a region and a sub-area for each leg (encounters roll REGION SUBAREA [N] [then ...]); ";
@@ -178,7 +193,8 @@ std::string takeRollWords(CommandLine& line, std::span<const std::string_view> w
     return {};
 }
 
-std::string takeListWords(CommandLine& line, std::span<const std::string_view> words)
+// [REGION [SUBAREA]], as list and export take them.
+std::string takeRegionWords(CommandLine& line, std::span<const std::string_view> words)
 {
     if (words.size() > 2) {
         return withHint("unexpected argument " + quotedArgument(words[2]), kTryHelp);
@@ -189,9 +205,27 @@ std::string takeListWords(CommandLine& line, std::span<const std::string_view> w
     if (words.size() == 2) {
         line.subArea = words[1];
     }
+    return {};
+}
+
+std::string takeListWords(CommandLine& line, std::span<const std::string_view> words)
+{
+    if (std::string why = takeRegionWords(line, words); !why.empty()) {
+        return why;
+    }
     if (line.format == SheetFormat::Compact || line.format == SheetFormat::Markdown) {
         return withHint("'encounters list' is written as text or json", kTryHelp);
     }
+    return {};
+}
+
+// check's words: the files, at least one.
+std::string takeCheckWords(CommandLine& line, std::span<const std::string_view> words)
+{
+    if (words.empty()) {
+        return withHint("check needs the tables files to check (encounters check FILE...)", kTryHelp);
+    }
+    line.tables.assign(words.begin(), words.end());
     return {};
 }
 
@@ -205,12 +239,12 @@ std::string takeNoWords(CommandLine& /*line*/, std::span<const std::string_view>
 constexpr OptionSpec kOptions[] = {
     {.name = "--help",
      .shortName = 'h',
-     .commands = kAlone | kRoll | kList,
+     .commands = kAlone | kRoll | kList | kCheck | kExport,
      .help = "show this help and exit",
      .answers = true},
     {.name = "--version",
      .shortName = 'V',
-     .commands = kAlone | kRoll | kList,
+     .commands = kAlone | kRoll | kList | kCheck | kExport,
      .help = "show the name and version and exit",
      .answers = true},
     {.name = "--seed",
@@ -238,6 +272,18 @@ constexpr OptionSpec kOptions[] = {
      .commands = kRoll | kList,
      .help = "the same as --format json: JSON Lines, one object a\nstretch, region or entry",
      .take = takeJson},
+    {.name = "--tables",
+     .valueName = "FILE",
+     .commands = kAlone | kRoll | kList | kExport,
+     .help = "lay the tables file FILE over the built-in tables: its\n"
+             "entries, secondary rolls, sub-areas and regions (given\n"
+             "again, each file over those before it)",
+     .take = takeTables,
+     .repeats = true},
+    {.name = "--no-built-in",
+     .commands = kAlone | kRoll | kList | kCheck | kExport,
+     .help = "leave out the built-in tables: the files are all",
+     .take = takeNoBuiltIn},
 };
 
 // Each option given is noted as one bit of an unsigned (takeOption).
@@ -257,6 +303,18 @@ constexpr CommandSpec kCommands[] = {
      .synopsis = "[REGION [SUBAREA]]",
      .take = takeListWords,
      .answer = answerSheet},
+    {.name = "check",
+     .bit = kCheck,
+     .action = CommandLine::Action::Check,
+     .synopsis = "FILE...",
+     .take = takeCheckWords,
+     .answer = answerCheck},
+    {.name = "export",
+     .bit = kExport,
+     .action = CommandLine::Action::Export,
+     .synopsis = "[REGION [SUBAREA]]",
+     .take = takeRegionWords,
+     .answer = answerExport},
 };
 
 std::string commandsNamed(unsigned bits)
@@ -335,7 +393,7 @@ std::string takeOption(CommandLine& line, const Token& token, const CommandSpec&
         return withHint("option " + name + " is not for " + commandsNamed(command.bit), kTryHelp);
     }
     const auto bit = 1U << static_cast<unsigned>(&option - std::begin(kOptions));
-    if ((seen & bit) != 0) {
+    if ((seen & bit) != 0 && !option.repeats) {
         return withHint("option " + name + " is given twice", kTryHelp);
     }
     seen |= bit;
@@ -596,6 +654,13 @@ std::string usageText()
         "and punctuation aside (roll mirkwood \"around dol\" 3 then c c 2).\n"
         "list shows every region's sub-areas and their keys, or one region's; with\n"
         "a sub-area, the chance of each entry it can show on one stretch.\n"
+        "\n"
+        "A tables file of your own adds entries, secondary rolls, sub-areas and\n"
+        "regions, and changes a built-in entry's body or number appearing or a\n"
+        "sub-area's chance, banner or table; --tables lays it over the built-in\n"
+        "tables. check says what files add and change, or every fault in them,\n"
+        "one line each; export writes the tables (all, a region's or a\n"
+        "sub-area's) in the same format, to start a file from.\n"
         "\n";
     text += optionLines();
     text +=

@@ -15,19 +15,22 @@ struct CommandSpec;
 // usual options answer and end it without touching the terminal; roll and
 // list print a sheet and end.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Refuse, Roll, List };
+    enum class Action { Run, Help, Version, Refuse, Roll, List, Check, Export };
 
     Action action = Action::Run;
     std::string refusal;                      // Refuse: why, one line without the program's name
     std::optional<std::uint64_t> seed;        // Run, Roll: --seed
     std::vector<LegRequest> legs;             // Roll: each leg's names and stretches
     std::optional<long> stretches;            // Roll: --stretches, for the legs that name no number
-    std::optional<std::string_view> region;   // List
-    std::optional<std::string_view> subArea;  // List: the chances of each entry
+    std::optional<std::string_view> region;   // List, Export
+    std::optional<std::string_view> subArea;  // List: the chances of each entry; Export: that sub-area alone
     SheetFormat format = SheetFormat::Text;   // Roll, List: --format, --json
     bool formatGiven = false;
     bool everyStretchAnEncounter = false;  // Roll: --encounter
     const CommandSpec* command = nullptr;  // the command read, once the line is read (Run, Roll, List)
+    std::vector<std::string_view>
+        tables;              // Run, Roll, List, Export: --tables, each over those before; Check: FILE...
+    bool noBuiltIn = false;  // --no-built-in: the files are the whole catalogue
 };
 
 inline constexpr long kMostStretches = 1'000'000;
@@ -36,7 +39,7 @@ inline constexpr long kMostStretches = 1'000'000;
 // the usage says come from these tables alone.
 
 // Where an option belongs: the program run alone, or a command (bits).
-enum CommandBit : unsigned { kAlone = 1U, kRoll = 2U, kList = 4U };
+enum CommandBit : unsigned { kAlone = 1U, kRoll = 2U, kList = 4U, kCheck = 8U, kExport = 16U };
 
 struct OptionSpec {
     std::string_view name;       // "--seed"
@@ -49,6 +52,7 @@ struct OptionSpec {
     // before it is called.
     std::string (*take)(CommandLine& line, std::string_view value) = nullptr;
     bool answers = false;  // --help and --version: anywhere, it wins over everything else
+    bool repeats = false;  // may be given more than once (--tables), each taken in turn
 };
 
 struct CommandSpec {

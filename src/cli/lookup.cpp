@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/messages.hpp"
-#include "content/regions/region_catalogue.hpp"
+#include "content/catalogue/catalogue.hpp"
 #include "text/utf8.hpp"
 
 namespace {
@@ -95,17 +95,24 @@ std::string foldedName(std::string_view name)
 
 Lookup<Region> findRegionNamed(std::string_view name)
 {
+    return findRegionNamed(name, Catalogue::builtIn());
+}
+
+Lookup<Region> findRegionNamed(std::string_view name, const Catalogue& catalogue)
+{
     if (isKey(name)) {
-        if (const Region* region = name.size() == 1 ? findRegion(name[0]) : nullptr) {
+        if (const Region* region = name.size() == 1 ? catalogue.findRegion(name[0]) : nullptr) {
             return {region, {}};
         }
-        return {nullptr, "no region has the key " + quotedArgument(name) + " (the keys are a to j); " +
-                             std::string(kTryList)};
+        return {nullptr,
+                "no region has the key " + quotedArgument(name) + " (the keys are a to " +
+                    std::string(1, catalogue.regions().empty() ? 'a' : catalogue.regions().back().key) +
+                    "); " + std::string(kTryList)};
     }
     const std::string wanted = foldedName(name);
     std::vector<std::pair<char, std::string_view>> fits;
     const Region* found = nullptr;
-    for (const Region& region : kRegions) {
+    for (const Region& region : catalogue.regions()) {
         if (!wanted.empty() && foldedName(region.mainMenuLabel).starts_with(wanted)) {
             fits.emplace_back(region.key, regionName(region));
             found = &region;
@@ -131,6 +138,11 @@ std::string_view regionName(const Region& region)
 }
 
 Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
+{
+    return findSubAreaNamed(region, name, Catalogue::builtIn());
+}
+
+Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name, const Catalogue& catalogue)
 {
     const MenuLine* choice = nullptr;
     if (isKey(name)) {
@@ -159,7 +171,7 @@ Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name)
         choice = fits.front();
     }
     if (choice->kind == MenuLineKind::Link) {
-        const Region& opened = *findRegion(choice->opensRegion);
+        const Region& opened = *catalogue.findRegion(choice->opensRegion);
         return {nullptr, std::string(1, choice->key) + " on the " + std::string(regionName(region)) +
                              " menu opens another region, " + keyed(opened.key, regionName(opened)) +
                              ": name it as 'encounters roll " + opened.key + " SUBAREA'"};

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+class Catalogue;
 struct Region;
 struct SubArea;
 
@@ -27,8 +28,12 @@ struct Lookup {
     std::string error;
 };
 
+// In the catalogue given (the built-in one if none is).
 [[nodiscard]] Lookup<Region> findRegionNamed(std::string_view name);
+[[nodiscard]] Lookup<Region> findRegionNamed(std::string_view name, const Catalogue& catalogue);
 
 // A sub-area on the region's menu. A key or name of a line that opens
 // another region is refused with the region it opens and how to name it.
 [[nodiscard]] Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name);
+[[nodiscard]] Lookup<SubArea> findSubAreaNamed(const Region& region, std::string_view name,
+                                               const Catalogue& catalogue);

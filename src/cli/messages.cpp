@@ -47,17 +47,15 @@ void appendEscaped(std::string& out, char32_t ch)
     }
 }
 
-}  // namespace
-
-std::string quotedArgument(std::string_view argument)
+// Appends text escaped, at most most characters of it; whether all of it.
+bool appendEscapedText(std::string& out, std::string_view argument, std::size_t most)
 {
-    std::string out = "'";
     const auto* bytes = reinterpret_cast<const unsigned char*>(argument.data());
     std::span<const unsigned char> rest(bytes, argument.size());
     std::size_t shown = 0;
     while (!rest.empty()) {
-        if (shown == kMostEchoed) {
-            return out + "'...";
+        if (shown == most) {
+            return false;
         }
         const Utf8Char next = decodeUtf8(rest, Utf8Rules::Strict);
         if (next.status == Utf8Status::Ok) {
@@ -70,7 +68,25 @@ std::string quotedArgument(std::string_view argument)
         rest = rest.subspan(next.length);
         ++shown;
     }
+    return true;
+}
+
+}  // namespace
+
+std::string quotedArgument(std::string_view argument)
+{
+    std::string out = "'";
+    if (!appendEscapedText(out, argument, kMostEchoed)) {
+        return out + "'...";
+    }
     return out + '\'';
+}
+
+std::string escapedText(std::string_view text)
+{
+    std::string out;
+    static_cast<void>(appendEscapedText(out, text, text.size()));
+    return out;
 }
 
 std::string keyed(char key, std::string_view name)

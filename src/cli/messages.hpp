@@ -19,6 +19,10 @@ inline constexpr std::size_t kMostEchoed = 60;
 // after kMostEchoed characters with "..." after the closing quote.
 [[nodiscard]] std::string quotedArgument(std::string_view argument);
 
+// Text as quotedArgument shows it, without the quotes and never cut: a file's
+// name where a message or a sheet names it.
+[[nodiscard]] std::string escapedText(std::string_view text);
+
 // "key (name)", as a message names a region or a line of a menu.
 [[nodiscard]] std::string keyed(char key, std::string_view name);
 

@@ -51,6 +51,10 @@ int encountersPrepareSheet(const char* words, int count)
         text = messageLine("the page prepares the sheets of roll and list");
         return 2;
     }
+    if (!line.tables.empty() || line.noBuiltIn) {
+        text = messageLine("the page prepares the sheets of the built-in tables");
+        return 2;
+    }
     long stretches = 0;
     for (const LegRequest& leg : line.legs) {
         stretches += leg.stretches;
@@ -61,7 +65,7 @@ int encountersPrepareSheet(const char* words, int count)
         return 2;
     }
     const std::string refusal =
-        writeCommandSheet(line, false, [&text](std::string_view piece) { text += piece; });
+        writeCommandSheet(line, {}, false, [&text](std::string_view piece) { text += piece; });
     if (!refusal.empty()) {
         text = messageLine(refusal);
         return 2;

@@ -10,8 +10,8 @@
 #include "cli/messages.hpp"
 #include "console/random_source.hpp"
 #include "console/screen_text.hpp"
+#include "content/catalogue/catalogue.hpp"
 #include "content/entries/encounter_entry.hpp"
-#include "content/regions/region_catalogue.hpp"
 #include "text/decimal.hpp"
 #include "text/json.hpp"
 #include "text/utf8.hpp"
@@ -215,9 +215,21 @@ private:
 
     void appendSeed(std::string& out) const { appendSeedOf(out, request_.seed); }
 
+    // Each tables file the sheet was rolled with, on a line of its own.
+    void appendTables(std::string& out, std::string_view prefix) const
+    {
+        for (const TablesSource& source : request_.tables) {
+            out += prefix;
+            out += "tables " + source.file + ", digest " + source.digest + '\n';
+        }
+    }
+
     void text(const JourneyStretch& stretch)
     {
         std::string out = stretch.number > 1 ? "\n" : "";
+        if (stretch.number == 1) {
+            appendTables(out, "# ");
+        }
         out += textStretchHeader(stretch.region, stretch.subArea, stretch.number, stretch.leg, legs_ > 1,
                                  request_.seed);
         for (const std::string& line : screenLines(stretch.screen, kFirstSheetRow, request_.colours)) {
@@ -233,6 +245,9 @@ private:
     void compact(const JourneyStretch& stretch)
     {
         std::string out;
+        if (stretch.number == 1) {
+            appendTables(out, "# ");
+        }
         if (newLeg(stretch)) {
             out += stretch.number > 1 ? "\n" : "";
             out += compactLegHeader(stretch.region, stretch.subArea, stretch.leg, request_.seed);
@@ -251,6 +266,10 @@ private:
             out += "# Journey, ";
             appendSeed(out);
             out += "\n";
+            for (const TablesSource& source : request_.tables) {
+                out += "\nRolled with the tables " + markdownEscaped(source.file) + ", digest " +
+                       source.digest + ".\n";
+            }
         }
         if (newLeg(stretch)) {
             out += "\n## Leg ";
@@ -291,23 +310,30 @@ private:
         appendDecimal(seed, request_.seed);
         const std::string_view* entry = stretch.shown.entry != nullptr ? &stretch.shown.entry->key : nullptr;
         const std::vector<std::string> lines = screenLines(stretch.screen, kFirstSheetRow, false);
-        out_(JsonObject()
-                 .string("region", std::string_view(&stretch.region.key, 1))
-                 .string("regionName", regionName(stretch.region))
-                 .string("regionMenuLine", stretch.region.mainMenuLabel)
-                 .string("subArea", std::string_view(&stretch.subArea.key, 1))
-                 .string("subAreaLabel", stretch.subArea.label)
-                 .number("leg", static_cast<std::uint64_t>(stretch.leg))
-                 .number("stretch", static_cast<std::uint64_t>(stretch.number))
-                 // A string: most JSON readers keep only 53 bits of a number.
-                 .string("seed", seed)
-                 .boolean("encounter", stretch.shown.encounter)
-                 .string("entry", entry)
-                 .boolean("gap", inGap(stretch.shown))
-                 .raw("rolls", drawn)
-                 .strings("lines", lines)
-                 .done() +
-             '\n');
+        JsonObject object;
+        object.string("region", std::string_view(&stretch.region.key, 1))
+            .string("regionName", regionName(stretch.region))
+            .string("regionMenuLine", stretch.region.mainMenuLabel)
+            .string("subArea", std::string_view(&stretch.subArea.key, 1))
+            .string("subAreaLabel", stretch.subArea.label)
+            .number("leg", static_cast<std::uint64_t>(stretch.leg))
+            .number("stretch", static_cast<std::uint64_t>(stretch.number))
+            // A string: most JSON readers keep only 53 bits of a number.
+            .string("seed", seed)
+            .boolean("encounter", stretch.shown.encounter)
+            .string("entry", entry)
+            .boolean("gap", inGap(stretch.shown))
+            .raw("rolls", drawn)
+            .strings("lines", lines);
+        if (!request_.tables.empty()) {
+            std::string tables = "[";
+            for (const TablesSource& source : request_.tables) {
+                tables += tables.size() > 1 ? "," : "";
+                tables += JsonObject().string("file", source.file).string("digest", source.digest).done();
+            }
+            object.raw("tables", tables + "]");
+        }
+        out_(object.done() + '\n');
     }
 
     const RollRequest& request_;
@@ -316,7 +342,7 @@ private:
     long lastLeg_ = 0;
 };
 
-std::string regionText(const Region& region)
+std::string regionText(const Region& region, const Catalogue& catalogue)
 {
     std::string text(1, region.key);
     text += "  ";
@@ -335,7 +361,7 @@ std::string regionText(const Region& region)
             appendDecimal(text, static_cast<unsigned>(line.subArea.encounterChance));
             text += " in 100)";
         } else {
-            const Region& opened = *findRegion(line.opensRegion);
+            const Region& opened = *catalogue.findRegion(line.opensRegion);
             text += " (opens " + keyed(opened.key, regionName(opened)) + ')';
         }
         text += '\n';
@@ -343,7 +369,7 @@ std::string regionText(const Region& region)
     return text;
 }
 
-std::string regionJson(const Region& region)
+std::string regionJson(const Region& region, const Catalogue& catalogue)
 {
     std::string subAreas;
     std::string links;
@@ -357,7 +383,7 @@ std::string regionJson(const Region& region)
                     .number("encounterChance", static_cast<std::uint64_t>(line.subArea.encounterChance))
                     .done();
         } else if (line.kind == MenuLineKind::Link) {
-            const Region& opened = *findRegion(line.opensRegion);
+            const Region& opened = *catalogue.findRegion(line.opensRegion);
             links += links.empty() ? "" : ",";
             links += JsonObject()
                          .string("key", std::string_view(&line.key, 1))
@@ -445,14 +471,15 @@ std::string compactLegHeader(const Region& region, const SubArea& subArea, long 
 
 std::string writeRollSheet(const RollRequest& request, const SheetOut& out)
 {
+    const Catalogue& catalogue = request.catalogue != nullptr ? *request.catalogue : Catalogue::builtIn();
     std::vector<Leg> legs;
     legs.reserve(request.legs.size());
     for (const LegRequest& named : request.legs) {
-        const Lookup<Region> region = findRegionNamed(named.region);
+        const Lookup<Region> region = findRegionNamed(named.region, catalogue);
         if (region.found == nullptr) {
             return region.error;
         }
-        const Lookup<SubArea> subArea = findSubAreaNamed(*region.found, named.subArea);
+        const Lookup<SubArea> subArea = findSubAreaNamed(*region.found, named.subArea, catalogue);
         if (subArea.found == nullptr) {
             return subArea.error;
         }
@@ -467,15 +494,16 @@ std::string writeRollSheet(const RollRequest& request, const SheetOut& out)
 
 std::string writeCatalogueList(const ListRequest& request, const SheetOut& out)
 {
-    std::span<const Region> regions(kRegions);
+    const Catalogue& catalogue = request.catalogue != nullptr ? *request.catalogue : Catalogue::builtIn();
+    std::span<const Region> regions = catalogue.regions();
     if (request.region) {
-        const Lookup<Region> found = findRegionNamed(*request.region);
+        const Lookup<Region> found = findRegionNamed(*request.region, catalogue);
         if (found.found == nullptr) {
             return found.error;
         }
         regions = {found.found, 1};
         if (request.subArea) {
-            const Lookup<SubArea> subArea = findSubAreaNamed(*found.found, *request.subArea);
+            const Lookup<SubArea> subArea = findSubAreaNamed(*found.found, *request.subArea, catalogue);
             if (subArea.found == nullptr) {
                 return subArea.error;
             }
@@ -486,12 +514,12 @@ std::string writeCatalogueList(const ListRequest& request, const SheetOut& out)
     bool first = true;
     for (const Region& each : regions) {
         if (request.format == SheetFormat::Json) {
-            out(regionJson(each));
+            out(regionJson(each, catalogue));
         } else {
             if (!first) {
                 out("\n");  // a blank line between regions
             }
-            out(regionText(each));
+            out(regionText(each, catalogue));
         }
         first = false;
     }

@@ -16,6 +16,15 @@ struct SubArea;
 // Each is handed out in pieces, as it is made, through out.
 using SheetOut = std::function<void(std::string_view)>;
 
+class Catalogue;
+
+// A tables file a sheet was rolled with: its name as given, and a digest of
+// its content, so that a changed file shows on the sheet.
+struct TablesSource {
+    std::string file;  // escaped as messages show names: no control character, UTF-8 throughout
+    std::string digest;
+};
+
 // How a sheet is written: text as the screens show it (in their colours on
 // a terminal), compact (one line a stretch), Markdown, or JSON Lines.
 enum class SheetFormat : std::uint8_t { Text, Compact, Markdown, Json };
@@ -33,6 +42,8 @@ struct RollRequest {
     SheetFormat format = SheetFormat::Text;
     bool colours = false;                  // text in the screens' colours
     bool everyStretchAnEncounter = false;  // the table rolled every stretch, with no check
+    const Catalogue* catalogue = nullptr;  // the built-in one if none
+    std::span<const TablesSource> tables;  // named on the sheet, each on a line of its own
 };
 
 // Finds every leg's region and sub-area and writes the journey's stretches,
@@ -44,6 +55,7 @@ struct ListRequest {
     std::optional<std::string_view> region;   // else every region
     std::optional<std::string_view> subArea;  // with a region: the chances of its entries
     SheetFormat format = SheetFormat::Text;   // Text or Json
+    const Catalogue* catalogue = nullptr;     // the built-in one if none
 };
 
 // Writes every region, or the one named, with its key and the keys, labels

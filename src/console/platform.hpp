@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,13 @@ enum class TextStream { Output, Error };
 // bytes, through the C runtime (with the line ends the platform writes),
 // which the caller flushes. False when it cannot be written.
 [[nodiscard]] bool writeText(TextStream stream, std::string_view utf8);
+
+// ---- Files to read ----
+// Opens the file of that name, as it was typed (UTF-8), for reading as
+// bytes; null when it cannot be opened. Where the system takes names in
+// UTF-16 (Windows) it is opened so, not through a code page that would lose
+// characters.
+[[nodiscard]] std::FILE* openToRead(const std::string& utf8Name);
 
 // ---- The clock's seed ----
 

@@ -18,6 +18,11 @@ bool writeBytes(TextStream stream, std::string_view utf8)
     return std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();
 }
 
+std::FILE* openBytesNamed(const std::string& name)
+{
+    return std::fopen(name.c_str(), "rb");
+}
+
 std::uint64_t seedFromClocks()
 {
     const auto wall = std::chrono::system_clock::now().time_since_epoch().count();

@@ -19,6 +19,10 @@
 // flushes. False when it cannot be written.
 [[nodiscard]] bool writeBytes(TextStream stream, std::string_view utf8);
 
+// The file of that name opened for reading through the C runtime, for a
+// system that takes names as bytes.
+[[nodiscard]] std::FILE* openBytesNamed(const std::string& name);
+
 // A seed from the wall clock and the monotonic clock, so that two runs
 // differ, for a system that has nothing better to hand.
 [[nodiscard]] std::uint64_t seedFromClocks();

@@ -1,12 +1,17 @@
 #include "screens/main_menu.hpp"
 
 #include "console/console.hpp"
-#include "content/regions/region_catalogue.hpp"
+#include "content/catalogue/catalogue.hpp"
 #include "screens/command_bar.hpp"
 #include "screens/exit_screen.hpp"
 #include "screens/region_menu.hpp"
 
 void runMainMenu(Console& console, RandomSource& random)
+{
+    runMainMenu(console, random, Catalogue::builtIn());
+}
+
+void runMainMenu(Console& console, RandomSource& random, const Catalogue& catalogue)
 {
     for (;;) {
         showMenuBar(console);
@@ -14,7 +19,7 @@ void runMainMenu(Console& console, RandomSource& random)
         console.endLine();
         console.endLine();
         console.setForeground(Colour::Blue);
-        for (const Region& region : kRegions) {
+        for (const Region& region : catalogue.regions()) {
             writeMenuChoice(console, region.key, region.mainMenuLabel);
             console.endLine();
         }
@@ -26,8 +31,8 @@ void runMainMenu(Console& console, RandomSource& random)
             return;
         }
         if (key < 0x80U) {
-            if (const Region* region = findRegion(static_cast<char>(key))) {
-                runRegionMenu(console, random, *region);
+            if (const Region* region = catalogue.findRegion(static_cast<char>(key))) {
+                runRegionMenu(console, random, *region, catalogue);
                 return;
             }
         }

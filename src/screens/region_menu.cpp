@@ -1,7 +1,7 @@
 #include "screens/region_menu.hpp"
 
 #include "console/console.hpp"
-#include "content/regions/region_catalogue.hpp"
+#include "content/catalogue/catalogue.hpp"
 #include "screens/command_bar.hpp"
 #include "screens/exit_screen.hpp"
 #include "screens/sub_area_flow.hpp"
@@ -45,6 +45,11 @@ void drawRegionMenu(Console& console, const Region& region)
 
 void runRegionMenu(Console& console, RandomSource& random, const Region& region)
 {
+    runRegionMenu(console, random, region, Catalogue::builtIn());
+}
+
+void runRegionMenu(Console& console, RandomSource& random, const Region& region, const Catalogue& catalogue)
+{
     const Region* current = &region;
     for (;;) {
         drawRegionMenu(console, *current);
@@ -56,7 +61,7 @@ void runRegionMenu(Console& console, RandomSource& random, const Region& region)
         const MenuLine* choice = key < 0x80U ? findChoice(*current, static_cast<char>(key)) : nullptr;
         if (choice != nullptr) {
             if (choice->kind == MenuLineKind::Link) {
-                current = findRegion(choice->opensRegion);
+                current = catalogue.findRegion(choice->opensRegion);
             } else {
                 runSubArea(console, random, choice->subArea);
             }

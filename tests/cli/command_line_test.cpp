@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "support/case_names.hpp"
+#include "support/parsed_line.hpp"
 
 namespace {
 
 using Action = CommandLine::Action;
-
-CommandLine parsed(const std::vector<std::string>& words)
-{
-    std::vector<const char*> arguments;
-    arguments.reserve(words.size());
-    for (const std::string& word : words) {
-        arguments.push_back(word.c_str());
-    }
-    return parseCommandLine(arguments);
-}
 
 struct LegSeen {
     std::string region;
@@ -289,10 +280,13 @@ TEST(Usage, NamesEveryOptionOfTheTableWhereItBelongs)
     }
     EXPECT_NE(usage.find("  -h, --help  "), std::string::npos);
     EXPECT_NE(usage.find("  -V, --version  "), std::string::npos);
-    EXPECT_NE(usage.find("Usage: encounters [--seed S]\n"), std::string::npos) << usage;
-    EXPECT_NE(usage.find("\n       encounters list [REGION [SUBAREA]] [--format F] [--json]\n"),
-              std::string::npos)
+    EXPECT_NE(usage.find("Usage: encounters [--seed S] [--tables FILE] [--no-built-in]\n"), std::string::npos)
         << usage;
+    EXPECT_NE(
+        usage.find("\n       encounters list [REGION [SUBAREA]] [--format F] [--json] [--tables FILE]\n"),
+        std::string::npos)
+        << usage;
+    EXPECT_NE(usage.find("\n       encounters check FILE... [--no-built-in]\n"), std::string::npos) << usage;
     std::size_t start = 0;
     while (start < usage.size()) {
         const std::size_t end = usage.find('\n', start);

@@ -169,10 +169,14 @@ TEST_P(Arguments, AnswerAndLeaveTheTerminalAlone)
 }
 
 const std::string kUsage =
-    "Usage: encounters \\[--seed S\\]\n"
+    "Usage: encounters \\[--seed S\\] \\[--tables FILE\\] \\[--no-built-in\\]\n"
     "       encounters roll LEG \\[then LEG\\]\\.\\.\\. \\[--seed S\\] \\[--stretches N\\]\n"
-    "                  \\[--encounter\\] \\[--format F\\] \\[--json\\]\n"
-    "       encounters list \\[REGION \\[SUBAREA\\]\\] \\[--format F\\] \\[--json\\]\n"
+    "                  \\[--encounter\\] \\[--format F\\] \\[--json\\] \\[--tables FILE\\]\n"
+    "                  \\[--no-built-in\\]\n"
+    "       encounters list \\[REGION \\[SUBAREA\\]\\] \\[--format F\\] \\[--json\\] \\[--tables FILE\\]\n"
+    "                  \\[--no-built-in\\]\n"
+    "       encounters check FILE\\.\\.\\. \\[--no-built-in\\]\n"
+    "       encounters export \\[REGION \\[SUBAREA\\]\\] \\[--tables FILE\\] \\[--no-built-in\\]\n"
     "       encounters --help \\| --version\n\n"
     "A referee's aid[^]*Keys: [^]*  -h, --help [^]*  -V, --version [^]*      --seed S [^]*"
     "      --stretches N [^]*      --encounter [^]*      --format F [^]*      --json [^]*"
@@ -239,6 +243,72 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every fault of roll, list and --seed: one line on standard error saying
 // what is wrong, nothing on standard output, status 2.
+const std::string kTablesDir = ENCOUNTERS_SOURCE_DIR "/tests/e2e/tables/";
+const std::string kSample = ENCOUNTERS_SOURCE_DIR "/examples/greyfen_vale.toml";
+
+// A text as a regular expression that matches it alone.
+std::string literally(const std::string& text)
+{
+    return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+}
+
+const std::string kTwoFaults = literally(
+    kTablesDir + "two_faults.toml:3:1: error: unknown key 'bdy' in an entry; did you mean 'body'?\n" +
+    kTablesDir + "two_faults.toml:7:31: error: no entry 'Hill Trol #1'; did you mean 'Hill Trolls #1'?\n");
+const std::string kNotUtf8 =
+    literally(kTablesDir +
+              "latin1.toml:1:10: error: the file is not UTF-8 text (the byte 0xFC); save "
+              "it as UTF-8, the usual choice of text editors\n");
+const std::string kSampleChanges = literally(kSample + ": adds entry 'Fen Wights'\n") + "[^]*" +
+                                   literally(kSample + ": changes sub-area c a (chance)\n");
+const std::string kSampleRolled =
+    "# tables " + literally(kSample) + ", digest [0-9a-f]{16}\n# leg 1, k a, seed 3\n[^]*";
+
+// A tables file that cannot be had or has faults: every fault a line, on
+// standard error, status 2, and nothing drawn, for the program as for roll.
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Arguments,
+    ::testing::Values(
+        ArgumentCase{"TwoFaultsForTheProgram",
+                     {"--tables", kTablesDir + "two_faults.toml"},
+                     Stream::Errors,
+                     kTwoFaults.c_str(),
+                     2},
+        ArgumentCase{"TwoFaultsForRoll",
+                     {"roll", "c", "a", "--tables", kTablesDir + "two_faults.toml"},
+                     Stream::Errors,
+                     kTwoFaults.c_str(),
+                     2},
+        ArgumentCase{"TwoFaultsChecked",
+                     {"check", kTablesDir + "two_faults.toml"},
+                     Stream::Errors,
+                     kTwoFaults.c_str(),
+                     2},
+        ArgumentCase{"NotUtf8", {"check", kTablesDir + "latin1.toml"}, Stream::Errors, kNotUtf8.c_str(), 2},
+        ArgumentCase{"Missing",
+                     {"--tables", "/nonexistent/x.toml"},
+                     Stream::Errors,
+                     "encounters: '/nonexistent/x\\.toml': no such file\n",
+                     2},
+        ArgumentCase{"AFolder",
+                     {"--tables", ENCOUNTERS_SOURCE_DIR},
+                     Stream::Errors,
+                     "encounters: '[^']*': cannot be read \\(is it a folder\\?\\)\n",
+                     2},
+        ArgumentCase{
+            "CheckSaysWhatTheSampleAdds", {"check", kSample}, Stream::Out, kSampleChanges.c_str(), 0},
+        ArgumentCase{"RollWithTheSample",
+                     {"roll", "k", "a", "--seed", "3", "--format=compact", "--tables", kSample},
+                     Stream::Out,
+                     kSampleRolled.c_str(),
+                     0},
+        ArgumentCase{"ExportOfASubArea",
+                     {"export", "c", "a"},
+                     Stream::Out,
+                     "# Tables of encounters[^]*\\[region\\.c\\.area\\.a\\]\nlabel = \"East-West Trail[^]*",
+                     0}),
+    byName<ArgumentCase>);
+
 INSTANTIATE_TEST_SUITE_P(
     Refusals, Arguments,
     ::testing::Values(

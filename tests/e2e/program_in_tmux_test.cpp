@@ -394,3 +394,44 @@ TEST(ProgramInTmux, ASmallWindowShowsANoticeAndTheScreenComesBack)
     EXPECT_TRUE(tmux.waitUntilShows(exitScreen(), 1, 22));
     EXPECT_EQ(program.status(), 0);
 }
+
+// The sample tables file played: its region on the main menu under the next
+// free key, its menu, its link to Mirkwood, and its sub-area's first stretch
+// as roll prints it for the same seed and file.
+TEST(ProgramInTmux, PlaysTheSampleTablesFile)
+{
+    const std::string sample = ENCOUNTERS_SOURCE_DIR "/examples/greyfen_vale.toml";
+    const std::string json =
+        runTool({kProgram, "roll", "k", "a", "--seed", "9", "--tables", sample, "--json"});
+    const std::vector<Json> stretches = readJsonLines(json);
+    ASSERT_EQ(stretches.size(), 1U);
+
+    const ProgramInPane program("--seed 9 --tables '" + sample + "'");
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(tmux.waitUntilText({"k » Greyfen Vale"})) << tmux.capture().text();
+    EXPECT_EQ(tmux.capture().rowText(14), "k » Greyfen Vale");
+    tmux.sendKeys({"k"});
+    ASSERT_TRUE(tmux.waitUntilText({"Greyfen Vale! Choose area more closely, please:"}))
+        << tmux.capture().text();
+    const Pane menu = tmux.capture();
+    EXPECT_EQ(menu.rowText(4), "The fens");
+    EXPECT_EQ(menu.at(1, 4).foreground, static_cast<int>(Colour::Yellow));
+    EXPECT_EQ(menu.rowText(5), "a » Fen paths for 2 miles or 2 hours one roll");
+    EXPECT_EQ(menu.rowText(7), "b » Mirkwood");
+    tmux.sendKeys({"a"});
+    const std::vector<std::string> lines = jsonStrings(stretches[0]["lines"]);
+    ASSERT_TRUE(eventually([&] {
+        const Pane pane = tmux.capture();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (pane.rowText(static_cast<int>(i) + 2) != lines[i]) {
+                return false;
+            }
+        }
+        return pane.rowText(1).starts_with("Commands: 0 » EXiT     l » Reroll");
+    })) << tmux.capture().text();
+    tmux.sendKeys({"x", "b"});
+    EXPECT_TRUE(tmux.waitUntilShows(regionMenuScreen('c')));
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+    program.expectModesAsBefore();
+}

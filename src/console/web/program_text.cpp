@@ -14,3 +14,8 @@ bool writeText(TextStream stream, std::string_view utf8)
 {
     return writeBytes(stream, utf8);
 }
+
+std::FILE* openToRead(const std::string& utf8Name)
+{
+    return openBytesNamed(utf8Name);
+}

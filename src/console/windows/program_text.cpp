@@ -46,3 +46,9 @@ bool writeText(TextStream stream, std::string_view utf8)
     }
     return true;
 }
+
+// _wfopen, not fopen, which would read the name in the ANSI code page.
+std::FILE* openToRead(const std::string& utf8Name)
+{
+    return ::_wfopen(wideFromUtf8(utf8Name).c_str(), L"rb");
+}

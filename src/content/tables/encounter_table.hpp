@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -55,49 +56,60 @@ enum class TableFault : std::uint8_t {
 
 // Checks rows against a roll of 1 to rollSize: apart from marked rows, they
 // follow one another from 1 without a gap or an overlap and cover the roll.
-constexpr TableFault findTableFault(std::span<const TableRow> rows, int rollSize)
+struct TableFaultAt {
+    TableFault fault = TableFault::None;
+    std::size_t row = 0;  // the row at fault (past the last for rolls left at the end)
+};
+
+constexpr TableFaultAt findTableFaultAt(std::span<const TableRow> rows, int rollSize)
 {
     if (rows.empty() || rollSize < 1) {
-        return TableFault::NoRows;
+        return {TableFault::NoRows};
     }
     int next = 1;  // the lowest roll no row holds yet
     int previousLow = 0;
-    for (const TableRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableRow& row = rows[i];
         if (row.mark == RowMark::HoldsNoRoll) {
             if (row.high >= row.low) {
-                return TableFault::MarkUntrue;
+                return {TableFault::MarkUntrue, i};
             }
             continue;
         }
         if (row.high < row.low) {
-            return TableFault::RowHoldingNoRollUnmarked;
+            return {TableFault::RowHoldingNoRollUnmarked, i};
         }
         if (row.low < previousLow) {
-            return TableFault::RowsDoNotAscend;
+            return {TableFault::RowsDoNotAscend, i};
         }
         previousLow = row.low;
         if (row.mark == RowMark::Shadowed) {
             if (row.high >= next) {
-                return TableFault::MarkUntrue;
+                return {TableFault::MarkUntrue, i};
             }
             continue;
         }
         if (row.low < next) {
-            return TableFault::RowsOverlap;
+            return {TableFault::RowsOverlap, i};
         }
         if (row.low > next) {
-            return TableFault::RollsHeldByNoRow;
+            return {TableFault::RollsHeldByNoRow, i};
         }
         next = row.high + 1;
         const bool above = row.high > rollSize;
         if (above && row.mark != RowMark::AboveRoll) {
-            return TableFault::RowAboveRollUnmarked;
+            return {TableFault::RowAboveRollUnmarked, i};
         }
         if (!above && row.mark == RowMark::AboveRoll) {
-            return TableFault::MarkUntrue;
+            return {TableFault::MarkUntrue, i};
         }
     }
-    return next <= rollSize ? TableFault::RollsHeldByNoRow : TableFault::None;
+    return next <= rollSize ? TableFaultAt{TableFault::RollsHeldByNoRow, rows.size()} : TableFaultAt{};
+}
+
+constexpr TableFault findTableFault(std::span<const TableRow> rows, int rollSize)
+{
+    return findTableFaultAt(rows, rollSize).fault;
 }
 
 // Not constexpr: reaching one of these while compiling is the error, and the
