@@ -6,6 +6,7 @@
 #include "console/console.hpp"
 #include "console/open_display.hpp"
 #include "console/program_text.hpp"
+#include "screens/closing_key.hpp"
 #include "screens/main_menu.hpp"
 
 int runProgram(Console& console, RandomSource& random)
@@ -33,6 +34,11 @@ int runOnDisplay(RandomSource& random)
         try {
             Console console(*display);
             status = runProgram(console, random);
+            // A window that would vanish with the program keeps the exit
+            // screen up until a key is pressed.
+            if (display->windowClosesAtEnd()) {
+                awaitClosingKey(console);
+            }
         } catch (const std::exception& error) {
             display->moveBelowScreen();
             failure = error.what();

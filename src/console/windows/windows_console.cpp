@@ -9,6 +9,7 @@
 
 #include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
+#include "console/windows/console_company.hpp"
 #include "console/windows/tone.hpp"
 #include "console/windows/wide_text.hpp"
 
@@ -41,6 +42,7 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
       inputIsConsole_(guard_.saved().inputIsConsole),
       outputIsConsole_(guard_.saved().outputIsConsole),
       colours_(colours),
+      closesAtEnd_(windowClosesWithProgram(consoleCompany(inputIsConsole_, outputIsConsole_))),
       painter_(colours)
 {
     frame_.reserve(FramePainter::kFrameBytes);

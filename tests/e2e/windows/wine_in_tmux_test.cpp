@@ -3,6 +3,12 @@
 // Ctrl-Break, end of input), with the console left as it was found. Closing
 // the window and log-off cannot happen under Wine: the unit tests call the
 // console control handler with those events instead.
+//
+// Started by Wine from a shell of this system, the program is the only
+// Windows process of its console, as when it is started from the desktop:
+// after the exit screen it awaits a key. Started from Wine's command prompt,
+// or by the witness, it shares its console and ends at once, as it does from
+// a command prompt on Windows.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,6 +33,9 @@ namespace {
 const std::string kWindowsProgram = ENCOUNTERS_WINDOWS_PROGRAM;
 const std::string kConsoleWitness = ENCOUNTERS_CONSOLE_WITNESS;
 const std::string kPosixProgram = ENCOUNTERS_PROGRAM;
+// What a window of the program's own shows below the exit screen until a key.
+constexpr const char* kClosingPrompt = "Press any key to close this window.";
+constexpr int kClosingPromptRow = 24;
 // What a console program ended by Ctrl-C returns (STATUS_CONTROL_C_EXIT).
 constexpr const char* kCtrlCExitCode = "3221225786";
 // The same as a shell sees it: Wine ends with the exit code's low byte.
@@ -82,7 +91,8 @@ public:
     struct Options {
         std::string redirect;  // the program's arguments, a redirection of its standard input or output
         bool withWitness = false;
-        int columns = 80;  // the pane's size, which Wine's console takes when it starts
+        bool fromCommandPrompt = false;  // started by Wine's cmd.exe, which shares its console
+        int columns = 80;                // the pane's size, which Wine's console takes when it starts
         int rows = 25;
     };
 
@@ -91,7 +101,8 @@ public:
         runTool({"cp", kWindowsProgram, dir_.file("encounters.exe")});
         runTool({"cp", kConsoleWitness, dir_.file("console_witness.exe")});
         const std::string run = options.withWitness ? "wine ./console_witness.exe report encounters.exe"
-                                                    : "wine ./encounters.exe";
+                                : options.fromCommandPrompt ? "wine cmd /c encounters.exe"
+                                                            : "wine ./encounters.exe";
         dir_.write("script", "trap 'true' INT QUIT\n" + run + " " + options.redirect +
                                  "\n"
                                  "echo $? > status.new && mv status.new status\n"
@@ -127,6 +138,13 @@ public:
         return waitUntilShows(tmux(), mainMenuScreen(), 1, 25, 30000ms);
     }
 
+    // Waits for the prompt below the exit screen, then presses a key.
+    void closeTheWindow() const
+    {
+        ASSERT_TRUE(tmux().waitUntilText({kClosingPrompt})) << tmux().capture().text();
+        tmux().sendKeys({"x"});
+    }
+
 private:
     TempDir dir_;
     std::unique_ptr<TmuxSession> tmux_;
@@ -140,10 +158,46 @@ TEST(WineInTmux, ShowsTheMainMenuARegionAndLeavesTheExitScreenWithStatus0)
     tmux.sendKeys({"c"});
     ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
     tmux.sendKeys({"0"});
+    // Its console its own: the exit screen, untouched, and below it the
+    // prompt, until a key.
+    ASSERT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 23));
+    ASSERT_TRUE(eventually([&] { return tmux.capture().rowText(kClosingPromptRow) == kClosingPrompt; }))
+        << tmux.capture().text();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(program.dir().read("status").has_value()) << "the program ended without the key";
+    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 23));
+    tmux.sendKeys({"x"});
     EXPECT_EQ(program.status(), 0);
-    // The exit screen stays; the shell goes on below it.
+    // The exit screen stays, without the prompt; the shell goes on below it.
     EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 22));
     EXPECT_TRUE(tmux.waitUntilText({"AFTER"}));
+    EXPECT_EQ(tmux.capture().text().find(kClosingPrompt), std::string::npos) << tmux.capture().text();
+}
+
+// Started from a command prompt, whose console it shares, the program ends
+// at once after the exit screen, as it does on Windows.
+TEST(WineInTmux, FromACommandPromptTheExitScreenAwaitsNoKey)
+{
+    const WineInPane program({.fromCommandPrompt = true});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    tmux.sendKeys({"0"});
+    EXPECT_EQ(program.status(), 0);
+    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 22));
+    EXPECT_TRUE(tmux.waitUntilText({"AFTER"}));
+    EXPECT_EQ(tmux.capture().text().find(kClosingPrompt), std::string::npos) << tmux.capture().text();
+}
+
+// Ctrl-C at the prompt ends the program at once, as it does on any screen.
+TEST(WineInTmux, CtrlCAtTheClosingPromptEndsAtOnce)
+{
+    const WineInPane program({});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    tmux.sendKeys({"0"});
+    ASSERT_TRUE(tmux.waitUntilText({kClosingPrompt})) << tmux.capture().text();
+    tmux.sendKeys({"C-c"});
+    EXPECT_EQ(program.status(), kCtrlCShellStatus);
 }
 
 TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
@@ -162,6 +216,7 @@ TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
     tmux.sendKeys({"x"});
     ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
     tmux.sendKeys({"0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
 }
 
@@ -180,6 +235,7 @@ TEST(WineInTmux, ASeedGivesTheScreensItGivesOnLinux)
         ASSERT_TRUE(waitUntilShows(tmux, expected)) << "after " << key << "\n" << tmux.capture().text();
     }
     tmux.sendKeys({"0", "0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
 }
 
@@ -196,6 +252,7 @@ TEST(WineInTmux, KeysBeyondAsciiArrowsAndAltAreKeysNoScreenLists)
     tmux.sendKeys({"d"});
     EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('d')));
     tmux.sendKeys({"0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
 }
 
@@ -210,6 +267,7 @@ TEST(WineInTmux, WindowOf24RowsShowsEveryScreenWithoutItsBlankLastRow)
     tmux.sendKeys({"c"});
     EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('c'), 1, 24));
     tmux.sendKeys({"0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
     EXPECT_TRUE(tmux.waitUntilText({"May your party always see them before they see you!"}));
 }
@@ -279,6 +337,7 @@ TEST(WineInTmux, OfTheKeysTypedDuringTheToneOnlyTheFirstActs)
     tmux.sendKeys({"x"});
     EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('h'))) << "the next key typed acts at once";
     tmux.sendKeys({"0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
 }
 
