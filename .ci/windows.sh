@@ -168,7 +168,8 @@ rm -f "$zip"
 (cd "$build" && cpack >/dev/null)
 [ -f "$zip" ] || fail "cpack made no $zip"
 listed=$(cmake -E tar tf "$zip" | LC_ALL=C sort)
-expected=$(printf "encounters-$version-win64/%s\n" LICENSE README.md encounters.exe encounters.txt | LC_ALL=C sort)
+expected=$(printf "encounters-$version-win64/%s\n" LICENSE README.md README.txt encounters.exe encounters.txt |
+  LC_ALL=C sort)
 [ "$listed" = "$expected" ] || fail "the zip holds:
 $listed
 instead of:
@@ -187,6 +188,24 @@ grep -q "STATUS_CONTROL_C_EXIT" "$folder/encounters.txt" || fail "the zip's manu
 if grep -qE "SIGHUP|TERM is dumb|Ctrl-Z suspends" "$folder/encounters.txt"; then
   fail "the zip's manual speaks of POSIX signals or terminals"
 fi
+# The two texts for Windows users end every line in CR LF; the README is
+# ASCII, which every code page shows, says how to read sheets in UTF-8, and
+# its examples of roll and list run as it says.
+for text in README.txt encounters.txt; do
+  lines=$(wc -l <"$folder/$text")
+  [ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$folder/$text")" -eq "$lines" ] ||
+    fail "the zip's $text does not end every line in CR LF"
+done
+LC_ALL=C grep -q $'[^\t\r -~]' "$folder/README.txt" && fail "the zip's README.txt is not ASCII"
+grep -q "chcp 65001" "$folder/README.txt" || fail "the zip's README.txt does not say how to read sheets in UTF-8"
+examples=$(tr -d '\r' <"$folder/README.txt" | sed -n 's/^    encounters\.exe \(roll [^|]*\|list[^|]*\)$/\1/p')
+[ "$(wc -l <<<"$examples")" -ge 2 ] || fail "the zip's README.txt shows no example of roll and list"
+while IFS= read -r example; do
+  # Split as a console splits them: none holds quotes.
+  read -ra words <<<"$example"
+  wine "$folder/encounters.exe" "${words[@]}" >/dev/null 2>&1 ||
+    fail "the zip's README.txt example \"encounters.exe $example\" does not run"
+done <<<"$examples"
 # The program from the zip runs: the key 0 leaves through the exit screen.
 status=0
 printf 0 | wine "$folder/encounters.exe" >/dev/null || status=$?
