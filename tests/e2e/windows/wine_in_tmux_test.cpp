@@ -623,4 +623,36 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"List", {"list"}}),
     byName<SheetCase>);
 
+// A sheet sent into a file or a pipe is UTF-8 whatever code page the console
+// reads (the README tells a user of code page 437 to switch to 65001 before
+// piping one into more): the same bytes as the POSIX program's, lines ended
+// in CR LF. Written straight to that console, the same sheet shows as its
+// characters.
+TEST(WineSheetsInCodePage437, AreUtf8InAFileAndTheirCharactersInTheConsole)
+{
+    const TempDir dir;
+    runTool({"cp", kWindowsProgram, dir.file("encounters.exe")});
+    const std::string inConsole =
+        "cd " + quoted(dir.path()) + " && wine cmd /c \"chcp 437 > nul & encounters.exe list > list.txt\"";
+    int status = -1;
+    runTool({"script", "-qec", inConsole, "/dev/null"}, &status);
+    EXPECT_EQ(status, 0);
+    const std::optional<std::string> windows = dir.read("list.txt");
+    ASSERT_TRUE(windows.has_value());
+    std::string unixLines = *windows;
+    for (std::size_t at = unixLines.find("\r\n"); at != std::string::npos; at = unixLines.find("\r\n", at)) {
+        unixLines.erase(at, 1);
+    }
+    const std::string posix = runTool({kPosixProgram, "list"});
+    ASSERT_NE(posix.find("T\xC3\xBCr Beterka"), std::string::npos)
+        << "the sheet was meant to hold a name beyond ASCII";
+    EXPECT_EQ(unixLines, posix);
+
+    // In a console (a tmux pane): Greater Harad's list, which holds the name.
+    dir.write("script", "wine cmd /c \"chcp 437 > nul & encounters.exe list i\"\nexec sleep 600\n");
+    const TmuxSession shown(80, 25, "exec sh ./script", dir.path());
+    EXPECT_TRUE(shown.waitUntilText({"g  T\xC3\xBCr Beterka for 1 mile or 2 hours one roll"}))
+        << shown.capture().text();
+}
+
 }  // namespace
