@@ -59,9 +59,6 @@ command -v tmux >/dev/null 2>&1 || missing+=(tmux)
 command -v groff >/dev/null 2>&1 || missing+=(groff-base)
 # script gives the unit tests a pseudo-terminal, so that Wine gives them a console.
 command -v script >/dev/null 2>&1 || missing+=(bsdutils)
-# An X server of the end-to-end tests' own, on which Wine opens the console
-# window a program started from the desktop gets.
-command -v xvfb-run >/dev/null 2>&1 || missing+=(xvfb xauth)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "== Installing ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive

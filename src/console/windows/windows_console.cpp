@@ -42,7 +42,6 @@ WindowsConsole::WindowsConsole(HANDLE input, HANDLE output, bool colours)
       inputIsConsole_(guard_.saved().inputIsConsole),
       outputIsConsole_(guard_.saved().outputIsConsole),
       colours_(colours),
-      closesAtEnd_(windowClosesWithProgram(consoleCompany(inputIsConsole_, outputIsConsole_))),
       painter_(colours)
 {
     frame_.reserve(FramePainter::kFrameBytes);
@@ -285,6 +284,13 @@ void WindowsConsole::moveBelowScreen()
         send(kTerminalRestore);
     } catch (const OutputClosed&) {
     }
+}
+
+// Asked as the program ends: the console's window closes when the last
+// process it serves has gone.
+bool WindowsConsole::windowClosesAtEnd() const
+{
+    return windowClosesWithProgram(consoleCompany(inputIsConsole_, outputIsConsole_));
 }
 
 void WindowsConsole::send(std::string_view bytes)

@@ -39,7 +39,7 @@ public:
     Key readKey(const Screen& screen) override;
     void playTone(int hertz, int milliseconds) override;
     void moveBelowScreen() override;
-    [[nodiscard]] bool windowClosesAtEnd() const override { return closesAtEnd_; }
+    [[nodiscard]] bool windowClosesAtEnd() const override;
 
 private:
     void enterKeyMode();
@@ -65,9 +65,6 @@ private:
     bool outputIsConsole_;
     bool inputIsPipe_ = false;
     bool colours_;
-    // Whether the console was made for this program alone (own_window.hpp),
-    // as it stood when the program started.
-    bool closesAtEnd_;
 
     // A console's output: what its window shows of the screen, and where.
     std::array<CHAR_INFO, Screen::kColumns * Screen::kRows> next_{};

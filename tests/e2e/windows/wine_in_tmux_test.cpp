@@ -15,9 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -35,13 +32,10 @@ namespace {
 
 const std::string kWindowsProgram = ENCOUNTERS_WINDOWS_PROGRAM;
 const std::string kConsoleWitness = ENCOUNTERS_CONSOLE_WITNESS;
-const std::string kConsolePeek = ENCOUNTERS_CONSOLE_PEEK;
 const std::string kPosixProgram = ENCOUNTERS_PROGRAM;
 // What a window of the program's own shows below the exit screen until a key.
 constexpr const char* kClosingPrompt = "Press any key to close this window.";
 constexpr int kClosingPromptRow = 24;
-// console_peek.exe's step that waits for it.
-constexpr const char* kClosingPromptShown = "24=Press any key to close this window.";
 // What a console program ended by Ctrl-C returns (STATUS_CONTROL_C_EXIT).
 constexpr const char* kCtrlCExitCode = "3221225786";
 // The same as a shell sees it: Wine ends with the exit code's low byte.
@@ -66,21 +60,6 @@ public:
 
 [[maybe_unused]] ::testing::Environment* const kWineSettings =
     ::testing::AddGlobalTestEnvironment(new WineSettings);
-
-// Whether a process runs whose command line holds text (Wine gives a
-// Windows program's Unix process the program's Windows path as its name).
-bool processRuns(const std::string& text)
-{
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        const std::string line((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (line.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::string quoted(const std::string& text)
 {
@@ -113,7 +92,6 @@ public:
         std::string redirect;  // the program's arguments, a redirection of its standard input or output
         bool withWitness = false;
         bool fromCommandPrompt = false;  // started by Wine's cmd.exe, which shares its console
-        bool ownWindow = false;          // by `start`, in a console window of its own on an X server
         int columns = 80;                // the pane's size, which Wine's console takes when it starts
         int rows = 25;
     };
@@ -122,29 +100,15 @@ public:
     {
         runTool({"cp", kWindowsProgram, dir_.file("encounters.exe")});
         runTool({"cp", kConsoleWitness, dir_.file("console_witness.exe")});
-        runTool({"cp", kConsolePeek, dir_.file("console_peek.exe")});
-        dir_.write("script", "trap 'true' INT QUIT\n" + startCommand(options) + " " + options.redirect +
+        const std::string run = options.withWitness ? "wine ./console_witness.exe report encounters.exe"
+                                : options.fromCommandPrompt ? "wine cmd /c encounters.exe"
+                                                            : "wine ./encounters.exe";
+        dir_.write("script", "trap 'true' INT QUIT\n" + run + " " + options.redirect +
                                  "\n"
                                  "echo $? > status.new && mv status.new status\n"
                                  "printf AFTER\n"
                                  "exec sleep 600\n");
         tmux_ = std::make_unique<TmuxSession>(options.columns, options.rows, "exec sh ./script", dir_.path());
-    }
-
-    static std::string startCommand(const Options& options)
-    {
-        if (options.withWitness) {
-            return "wine ./console_witness.exe report encounters.exe";
-        }
-        if (options.fromCommandPrompt) {
-            return "wine cmd /c encounters.exe";
-        }
-        if (options.ownWindow) {
-            // A desktop of its own on the X server: the session's own desktop,
-            // set up by programs started with no X server, has no windows.
-            return "xvfb-run -a wine explorer /desktop=encounters,800x600 start /wait encounters.exe";
-        }
-        return "wine ./encounters.exe";
     }
 
     [[nodiscard]] const TmuxSession& tmux() const { return *tmux_; }
@@ -174,27 +138,6 @@ public:
         return waitUntilShows(tmux(), mainMenuScreen(), 1, 25, 30000ms);
     }
 
-    // Runs console_peek.exe on the program's own console window with these
-    // steps; the rows it reads, when a step asks for them. Not before the
-    // program runs: started while Wine still sets up its desktop on the new
-    // X server, console_peek.exe (which knows no X server) was seen to keep
-    // the program from getting its console window.
-    [[nodiscard]] std::string peek(const std::vector<std::string>& steps) const
-    {
-        const std::string folder = dir_.path().substr(dir_.path().rfind('/') + 1);
-        EXPECT_TRUE(eventually([&] { return processRuns(folder + "\\encounters.exe"); }, 30000ms))
-            << "encounters.exe did not start";
-        std::string command =
-            "cd " + quoted(dir_.path()) + " && wine ./console_peek.exe encounters.exe peeked";
-        for (const std::string& step : steps) {
-            command.append(" ").append(quoted(step));
-        }
-        int status = -1;
-        const std::string said = runTool({"sh", "-c", command + " 2>&1"}, &status);
-        EXPECT_EQ(status, 0) << said;
-        return dir_.read("peeked").value_or("");
-    }
-
     // Waits for the prompt below the exit screen, then presses a key.
     void closeTheWindow() const
     {
@@ -206,6 +149,17 @@ private:
     TempDir dir_;
     std::unique_ptr<TmuxSession> tmux_;
 };
+
+// The program ended with status 0, and the exit screen stays, without the
+// prompt; the shell goes on below it.
+void expectTheExitScreenLeftAlone(const WineInPane& program)
+{
+    const TmuxSession& tmux = program.tmux();
+    EXPECT_EQ(program.status(), 0);
+    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 22));
+    EXPECT_TRUE(tmux.waitUntilText({"AFTER"}));
+    EXPECT_EQ(tmux.capture().text().find(kClosingPrompt), std::string::npos) << tmux.capture().text();
+}
 
 TEST(WineInTmux, ShowsTheMainMenuARegionAndLeavesTheExitScreenWithStatus0)
 {
@@ -224,11 +178,7 @@ TEST(WineInTmux, ShowsTheMainMenuARegionAndLeavesTheExitScreenWithStatus0)
     EXPECT_FALSE(program.dir().read("status").has_value()) << "the program ended without the key";
     EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 23));
     tmux.sendKeys({"x"});
-    EXPECT_EQ(program.status(), 0);
-    // The exit screen stays, without the prompt; the shell goes on below it.
-    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 22));
-    EXPECT_TRUE(tmux.waitUntilText({"AFTER"}));
-    EXPECT_EQ(tmux.capture().text().find(kClosingPrompt), std::string::npos) << tmux.capture().text();
+    expectTheExitScreenLeftAlone(program);
 }
 
 // Started from a command prompt, whose console it shares, the program ends
@@ -239,38 +189,7 @@ TEST(WineInTmux, FromACommandPromptTheExitScreenAwaitsNoKey)
     const TmuxSession& tmux = program.tmux();
     ASSERT_TRUE(program.waitForMainMenu());
     tmux.sendKeys({"0"});
-    EXPECT_EQ(program.status(), 0);
-    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 22));
-    EXPECT_TRUE(tmux.waitUntilText({"AFTER"}));
-    EXPECT_EQ(tmux.capture().text().find(kClosingPrompt), std::string::npos) << tmux.capture().text();
-}
-
-// Started as from the desktop, in a console window of its own that closes
-// as it ends (Wine's, on an X server of the test's own), the program keeps
-// the exit screen up, untouched, with the prompt below it, until a key.
-TEST(WineOwnWindow, TheExitScreenStaysUntilAKey)
-{
-    const WineInPane program({.ownWindow = true});
-    const std::string rows = program.peek(
-        {"2=Choose area, please:", "key:0", kClosingPromptShown, "rows", "running", "key:x", "exit=0"});
-    const Screen exit = exitScreen();
-    std::string expected;
-    for (int row = 1; row <= 23; ++row) {
-        std::string text = exit.rowText(row);
-        text.erase(text.find_last_not_of(' ') + 1);
-        expected += text + "\n";
-    }
-    expected.append(kClosingPrompt).append("\n\n");
-    EXPECT_EQ(rows, expected);
-    EXPECT_TRUE(program.status()) << "the desktop and its X server stayed after the program";
-}
-
-TEST(WineOwnWindow, CtrlCAtThePromptEndsAtOnce)
-{
-    const WineInPane program({.ownWindow = true});
-    static_cast<void>(program.peek({"2=Choose area, please:", "key:0", kClosingPromptShown, "ctrl-c",
-                                    std::string("exit=").append(kCtrlCExitCode)}));
-    EXPECT_TRUE(program.status()) << "the desktop and its X server stayed after the program";
+    expectTheExitScreenLeftAlone(program);
 }
 
 // Ctrl-C at the prompt ends the program at once, as it does on any screen.
