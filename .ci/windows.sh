@@ -53,6 +53,8 @@ command -v g++ >/dev/null 2>&1 || missing+=(g++)
 [ -f /usr/src/googletest/CMakeLists.txt ] || missing+=(googletest)
 # wrestool and icotool read the program's version, icon and manifest back.
 command -v wrestool >/dev/null 2>&1 || missing+=(icoutils)
+# Python's XML reader checks the manifest read back.
+command -v python3 >/dev/null 2>&1 || missing+=(python3)
 # tmux holds the console Wine draws the program in, for the end-to-end tests.
 command -v tmux >/dev/null 2>&1 || missing+=(tmux)
 # groff renders the manual page as plain text for the zip.
