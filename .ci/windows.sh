@@ -56,6 +56,10 @@ command -v g++ >/dev/null 2>&1 || missing+=(g++)
 # Markdown sheet with cmark.
 [ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
 command -v cmark >/dev/null 2>&1 || missing+=(cmark)
+# wrestool and icotool read the program's version, icon and manifest back.
+command -v wrestool >/dev/null 2>&1 || missing+=(icoutils)
+# Python's XML reader checks the manifest read back.
+command -v python3 >/dev/null 2>&1 || missing+=(python3)
 # tmux holds the console Wine draws the program in, for the end-to-end tests.
 command -v tmux >/dev/null 2>&1 || missing+=(tmux)
 # groff renders the manual page as plain text for the zip.
@@ -119,6 +123,46 @@ while IFS= read -r dll; do
   esac
 done <<<"$imports"
 
+step="resources"
+# Who the program is, as Explorer shows it, read back out of encounters.exe
+# with icoutils' wrestool: the version information from project(), its icon
+# at each size, and its manifest (Windows 10 and later, long paths).
+echo "== encounters.exe's version, icon and manifest"
+resources=$(wrestool -l "$exe")
+for kind in "type=group_icon" "type=version" "--type=24 --name=1 "; do
+  grep -q -- "$kind" <<<"$resources" || fail "encounters.exe has no resource $kind:
+$resources"
+done
+version=$(sed -n 's/^project(encounters VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+description=$(sed -n 's/^ *DESCRIPTION "\(.*\)")$/\1/p' CMakeLists.txt)
+[ -n "$version" ] && [ -n "$description" ] || fail "no version or description found in project() of CMakeLists.txt"
+strings=$(wrestool -x --raw --type=version "$exe" | strings -el)
+for pair in "ProductName:encounters" "FileVersion:$version" "ProductVersion:$version" \
+  "FileDescription:$description" "OriginalFilename:encounters.exe"; do
+  # Each name is followed by its value.
+  [ "$(grep -xF -A1 "${pair%%:*}" <<<"$strings" | sed -n 2p)" = "${pair#*:}" ] ||
+    fail "encounters.exe's version information lacks ${pair%%:*} \"${pair#*:}\":
+$strings"
+done
+grep -A1 -xF LegalCopyright <<<"$strings" | tail -n 1 | grep -q "MIT licence" ||
+  fail "encounters.exe's version information names no licence"
+icons=$(mktemp)
+wrestool -x --type=group_icon -o "$icons" "$exe"
+sizes=$(icotool -l "$icons" | sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\) --bit-depth=32 .*/\1x\2/p' | tr '\n' ' ')
+rm -f "$icons"
+[ "$sizes" = "16x16 32x32 48x48 " ] || fail "encounters.exe's icon has the images $sizes instead of 16, 32 and 48 pixels at 32 bits"
+wrestool -x --raw --type=24 --name=1 "$exe" | python3 -c '
+import sys, xml.etree.ElementTree as tree
+root = tree.fromstring(sys.stdin.buffer.read())
+windows10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+supported = [os.get("Id") for os in root.iter("{urn:schemas-microsoft-com:compatibility.v1}supportedOS")]
+long_paths = [e.text for e in root.iter("{http://schemas.microsoft.com/SMI/2016/WindowsSettings}longPathAware")]
+levels = [e.get("level") for e in root.iter("{urn:schemas-microsoft-com:asm.v3}requestedExecutionLevel")]
+sys.exit(0 if supported == [windows10] and long_paths == ["true"] and levels == ["asInvoker"] else
+         "the manifest says supportedOS %s, longPathAware %s, requestedExecutionLevel %s" % (supported, long_paths, levels))
+' || fail "encounters.exe's manifest is not the one meant"
+echo "encounters.exe $version: version information, icon ($sizes), manifest: OK"
+
 step="zip"
 echo "== The zip"
 version=$(sed -n 's/^project(encounters VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -128,7 +172,8 @@ rm -f "$zip"
 (cd "$build" && cpack >/dev/null)
 [ -f "$zip" ] || fail "cpack made no $zip"
 listed=$(cmake -E tar tf "$zip" | LC_ALL=C sort)
-expected=$(printf "encounters-$version-win64/%s\n" LICENSE README.md encounters.exe encounters.txt | LC_ALL=C sort)
+expected=$(printf "encounters-$version-win64/%s\n" LICENSE README.md README.txt encounters.exe encounters.txt |
+  LC_ALL=C sort)
 [ "$listed" = "$expected" ] || fail "the zip holds:
 $listed
 instead of:
@@ -147,6 +192,24 @@ grep -q "STATUS_CONTROL_C_EXIT" "$folder/encounters.txt" || fail "the zip's manu
 if grep -qE "SIGHUP|TERM is dumb|Ctrl-Z suspends" "$folder/encounters.txt"; then
   fail "the zip's manual speaks of POSIX signals or terminals"
 fi
+# The two texts for Windows users end every line in CR LF; the README is
+# ASCII, which every code page shows, says how to read sheets in UTF-8, and
+# its examples of roll and list run as it says.
+for text in README.txt encounters.txt; do
+  lines=$(wc -l <"$folder/$text")
+  [ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$folder/$text")" -eq "$lines" ] ||
+    fail "the zip's $text does not end every line in CR LF"
+done
+LC_ALL=C grep -q $'[^\t\r -~]' "$folder/README.txt" && fail "the zip's README.txt is not ASCII"
+grep -q "chcp 65001" "$folder/README.txt" || fail "the zip's README.txt does not say how to read sheets in UTF-8"
+examples=$(tr -d '\r' <"$folder/README.txt" | sed -n 's/^    encounters\.exe \(roll [^|]*\|list[^|]*\)$/\1/p')
+[ "$(wc -l <<<"$examples")" -ge 2 ] || fail "the zip's README.txt shows no example of roll and list"
+while IFS= read -r example; do
+  # Split as a console splits them: none holds quotes.
+  read -ra words <<<"$example"
+  wine "$folder/encounters.exe" "${words[@]}" >/dev/null 2>&1 ||
+    fail "the zip's README.txt example \"encounters.exe $example\" does not run"
+done <<<"$examples"
 # The program from the zip runs: the key 0 leaves through the exit screen.
 status=0
 printf 0 | wine "$folder/encounters.exe" >/dev/null || status=$?

@@ -1,15 +1,18 @@
 # Installation and packaging of the Windows build.
 #
-#   cmake --install BUILD --prefix DIR       encounters.exe, README.md, LICENSE
-#                                           and encounters.txt, all in DIR
+#   cmake --install BUILD --prefix DIR       encounters.exe, README.txt,
+#                                           encounters.txt, README.md and
+#                                           LICENSE, all in DIR
 #   cpack --config BUILD/CPackConfig.cmake   BUILD/encounters-VERSION-win64.zip,
 #                                           the same files in a folder of
 #                                           that name
 #
-# encounters.txt is the manual page as plain text (UTF-8), rendered by groff
-# on the machine that builds (left out where there is none), with register Wn
+# README.txt is the short README for Windows users (packaging/windows/),
+# encounters.txt the manual page as plain text (UTF-8), rendered by groff on
+# the machine that builds (left out where there is none), with register Wn
 # set so that it says what the Windows console program does where that
-# differs.
+# differs, and without hyphens breaking its words. Both end their lines in
+# CR LF (cmake/crlf.cmake), as Windows' own tools show text best.
 find_program(ENCOUNTERS_GROFF groff)
 set(_encounters_doc ${PROJECT_BINARY_DIR}/doc)
 set(_encounters_manual)
@@ -18,8 +21,11 @@ if(ENCOUNTERS_GROFF)
   # -P-cbou: no escape sequences, no overstriking for bold or underline.
   add_custom_command(
     OUTPUT ${_encounters_doc}/encounters.txt
-    COMMAND ${ENCOUNTERS_GROFF} -man -Tutf8 -P-cbou -rWn=1 ${_encounters_doc}/encounters.6 > ${_encounters_doc}/encounters.txt
-    DEPENDS ${_encounters_doc}/encounters.6
+    COMMAND ${ENCOUNTERS_GROFF} -man -Tutf8 -P-cbou -rWn=1 -rHY=0 ${_encounters_doc}/encounters.6 >
+            ${_encounters_doc}/encounters-lf.txt
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${_encounters_doc}/encounters-lf.txt -DOUTPUT=${_encounters_doc}/encounters.txt
+            -P ${PROJECT_SOURCE_DIR}/cmake/crlf.cmake
+    DEPENDS ${_encounters_doc}/encounters.6 ${PROJECT_SOURCE_DIR}/cmake/crlf.cmake
     COMMENT "Rendering the manual as plain text"
     VERBATIM)
   add_custom_target(encounters_manual_text ALL DEPENDS ${_encounters_doc}/encounters.txt)
@@ -30,8 +36,20 @@ else()
   message(WARNING "groff not found: the zip will not hold the manual (encounters.txt)")
 endif()
 
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in ${_encounters_doc}/README-lf.txt @ONLY)
+add_custom_command(
+  OUTPUT ${_encounters_doc}/README.txt
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${_encounters_doc}/README-lf.txt -DOUTPUT=${_encounters_doc}/README.txt -P
+          ${PROJECT_SOURCE_DIR}/cmake/crlf.cmake
+  DEPENDS ${_encounters_doc}/README-lf.txt ${PROJECT_SOURCE_DIR}/cmake/crlf.cmake
+  COMMENT "Writing README.txt with Windows' line ends"
+  VERBATIM)
+add_custom_target(encounters_readme_text ALL DEPENDS ${_encounters_doc}/README.txt)
+add_dependencies(encounters encounters_readme_text)
+
 install(TARGETS encounters RUNTIME DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${_encounters_manual}
+install(FILES ${_encounters_doc}/README.txt ${_encounters_manual} ${PROJECT_SOURCE_DIR}/README.md
+              ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)

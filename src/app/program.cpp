@@ -6,6 +6,7 @@
 #include "cli/messages.hpp"
 #include "console/console.hpp"
 #include "console/platform.hpp"
+#include "screens/closing_key.hpp"
 #include "screens/main_menu.hpp"
 
 int runProgram(Console& console, RandomSource& random)
@@ -31,6 +32,11 @@ int runOnDisplay(RandomSource& random, const Catalogue& catalogue)
         try {
             Console console(*display);
             status = runProgram(console, random, catalogue);
+            // A window that would vanish with the program keeps the exit
+            // screen up until a key is pressed.
+            if (display->windowClosesAtEnd()) {
+                awaitClosingKey(console);
+            }
         } catch (const std::exception& error) {
             display->moveBelowScreen();
             failure = error.what();

@@ -25,6 +25,10 @@ public:
     // Leaves the cursor below the drawn screen, for an end that is not the
     // exit screen, so that what comes next does not write over it.
     virtual void moveBelowScreen() = 0;
+    // Whether the window the screens are shown in closes as the program
+    // ends (windowClosesWithProgram, own_window.hpp): then the exit screen
+    // awaits a key first. A terminal or a page outlives the program.
+    [[nodiscard]] virtual bool windowClosesAtEnd() const { return false; }
 };
 
 // Opens the platform's display on the program's own input and output.

@@ -9,6 +9,7 @@
 
 #include "console/window_fit.hpp"
 #include "console/windows/console_cells.hpp"
+#include "console/windows/console_company.hpp"
 #include "console/windows/tone.hpp"
 #include "console/windows/wide_text.hpp"
 
@@ -283,6 +284,13 @@ void WindowsConsole::moveBelowScreen()
         send(kTerminalRestore);
     } catch (const OutputClosed&) {
     }
+}
+
+// Asked as the program ends: the console's window closes when the last
+// process it serves has gone.
+bool WindowsConsole::windowClosesAtEnd() const
+{
+    return windowClosesWithProgram(consoleCompany(inputIsConsole_, outputIsConsole_));
 }
 
 void WindowsConsole::send(std::string_view bytes)

@@ -39,6 +39,7 @@ public:
     Key readKey(const Screen& screen) override;
     void playTone(int hertz, int milliseconds) override;
     void moveBelowScreen() override;
+    [[nodiscard]] bool windowClosesAtEnd() const override;
 
 private:
     void enterKeyMode();

@@ -3,6 +3,12 @@
 // Ctrl-Break, end of input), with the console left as it was found. Closing
 // the window and log-off cannot happen under Wine: the unit tests call the
 // console control handler with those events instead.
+//
+// Started by Wine from a shell of this system, the program is the only
+// Windows process of its console, as when it is started from the desktop:
+// after the exit screen it awaits a key. Started from Wine's command prompt,
+// or by the witness, it shares its console and ends at once, as it does from
+// a command prompt on Windows.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,6 +33,9 @@ namespace {
 const std::string kWindowsProgram = ENCOUNTERS_WINDOWS_PROGRAM;
 const std::string kConsoleWitness = ENCOUNTERS_CONSOLE_WITNESS;
 const std::string kPosixProgram = ENCOUNTERS_PROGRAM;
+// What a window of the program's own shows below the exit screen until a key.
+constexpr const char* kClosingPrompt = "Press any key to close this window.";
+constexpr int kClosingPromptRow = 24;
 // What a console program ended by Ctrl-C returns (STATUS_CONTROL_C_EXIT).
 constexpr const char* kCtrlCExitCode = "3221225786";
 // The same as a shell sees it: Wine ends with the exit code's low byte.
@@ -83,7 +92,8 @@ public:
     struct Options {
         std::string redirect;  // the program's arguments, a redirection of its standard input or output
         bool withWitness = false;
-        int columns = 80;  // the pane's size, which Wine's console takes when it starts
+        bool fromCommandPrompt = false;  // started by Wine's cmd.exe, which shares its console
+        int columns = 80;                // the pane's size, which Wine's console takes when it starts
         int rows = 25;
     };
 
@@ -92,7 +102,8 @@ public:
         runTool({"cp", kWindowsProgram, dir_.file("encounters.exe")});
         runTool({"cp", kConsoleWitness, dir_.file("console_witness.exe")});
         const std::string run = options.withWitness ? "wine ./console_witness.exe report encounters.exe"
-                                                    : "wine ./encounters.exe";
+                                : options.fromCommandPrompt ? "wine cmd /c encounters.exe"
+                                                            : "wine ./encounters.exe";
         dir_.write("script", "trap 'true' INT QUIT\n" + run + " " + options.redirect +
                                  "\n"
                                  "echo $? > status.new && mv status.new status\n"
@@ -128,10 +139,28 @@ public:
         return waitUntilShows(tmux(), mainMenuScreen(), 1, 25, 30000ms);
     }
 
+    // Waits for the prompt below the exit screen, then presses a key.
+    void closeTheWindow() const
+    {
+        ASSERT_TRUE(tmux().waitUntilText({kClosingPrompt})) << tmux().capture().text();
+        tmux().sendKeys({"x"});
+    }
+
 private:
     TempDir dir_;
     std::unique_ptr<TmuxSession> tmux_;
 };
+
+// The program ended with status 0, and the exit screen stays, without the
+// prompt; the shell goes on below it.
+void expectTheExitScreenLeftAlone(const WineInPane& program)
+{
+    const TmuxSession& tmux = program.tmux();
+    EXPECT_EQ(program.status(), 0);
+    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 22));
+    EXPECT_TRUE(tmux.waitUntilText({"AFTER"}));
+    EXPECT_EQ(tmux.capture().text().find(kClosingPrompt), std::string::npos) << tmux.capture().text();
+}
 
 TEST(WineInTmux, ShowsTheMainMenuARegionAndLeavesTheExitScreenWithStatus0)
 {
@@ -141,10 +170,39 @@ TEST(WineInTmux, ShowsTheMainMenuARegionAndLeavesTheExitScreenWithStatus0)
     tmux.sendKeys({"c"});
     ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
     tmux.sendKeys({"0"});
-    EXPECT_EQ(program.status(), 0);
-    // The exit screen stays; the shell goes on below it.
-    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 22));
-    EXPECT_TRUE(tmux.waitUntilText({"AFTER"}));
+    // Its console its own: the exit screen, untouched, and below it the
+    // prompt, until a key.
+    ASSERT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 23));
+    ASSERT_TRUE(eventually([&] { return tmux.capture().rowText(kClosingPromptRow) == kClosingPrompt; }))
+        << tmux.capture().text();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(program.dir().read("status").has_value()) << "the program ended without the key";
+    EXPECT_TRUE(waitUntilShows(tmux, exitScreen(), 1, 23));
+    tmux.sendKeys({"x"});
+    expectTheExitScreenLeftAlone(program);
+}
+
+// Started from a command prompt, whose console it shares, the program ends
+// at once after the exit screen, as it does on Windows.
+TEST(WineInTmux, FromACommandPromptTheExitScreenAwaitsNoKey)
+{
+    const WineInPane program({.fromCommandPrompt = true});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    tmux.sendKeys({"0"});
+    expectTheExitScreenLeftAlone(program);
+}
+
+// Ctrl-C at the prompt ends the program at once, as it does on any screen.
+TEST(WineInTmux, CtrlCAtTheClosingPromptEndsAtOnce)
+{
+    const WineInPane program({});
+    const TmuxSession& tmux = program.tmux();
+    ASSERT_TRUE(program.waitForMainMenu());
+    tmux.sendKeys({"0"});
+    ASSERT_TRUE(tmux.waitUntilText({kClosingPrompt})) << tmux.capture().text();
+    tmux.sendKeys({"C-c"});
+    EXPECT_EQ(program.status(), kCtrlCShellStatus);
 }
 
 TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
@@ -163,6 +221,7 @@ TEST(WineInTmux, EncounterScreenRerollsWithLAndAnyOtherKeyReturns)
     tmux.sendKeys({"x"});
     ASSERT_TRUE(waitUntilShows(tmux, regionMenuScreen('c')));
     tmux.sendKeys({"0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
 }
 
@@ -181,6 +240,7 @@ TEST(WineInTmux, ASeedGivesTheScreensItGivesOnLinux)
         ASSERT_TRUE(waitUntilShows(tmux, expected)) << "after " << key << "\n" << tmux.capture().text();
     }
     tmux.sendKeys({"0", "0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
 }
 
@@ -197,6 +257,7 @@ TEST(WineInTmux, KeysBeyondAsciiArrowsAndAltAreKeysNoScreenLists)
     tmux.sendKeys({"d"});
     EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('d')));
     tmux.sendKeys({"0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
 }
 
@@ -211,6 +272,7 @@ TEST(WineInTmux, WindowOf24RowsShowsEveryScreenWithoutItsBlankLastRow)
     tmux.sendKeys({"c"});
     EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('c'), 1, 24));
     tmux.sendKeys({"0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
     EXPECT_TRUE(tmux.waitUntilText({"May your party always see them before they see you!"}));
 }
@@ -280,6 +342,7 @@ TEST(WineInTmux, OfTheKeysTypedDuringTheToneOnlyTheFirstActs)
     tmux.sendKeys({"x"});
     EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('h'))) << "the next key typed acts at once";
     tmux.sendKeys({"0"});
+    program.closeTheWindow();
     EXPECT_EQ(program.status(), 0);
 }
 
@@ -491,5 +554,37 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"Encounter", {"--encounter", "--seed", "3", "roll", "c", "b", "10", "--format", "compact"}},
         SheetCase{"Chances", {"list", "c", "b"}}, SheetCase{"ChancesJson", {"list", "g", "l", "--json"}}),
     byName<SheetCase>);
+
+// A sheet sent into a file or a pipe is UTF-8 whatever code page the console
+// reads (the README tells a user of code page 437 to switch to 65001 before
+// piping one into more): the same bytes as the POSIX program's, lines ended
+// in CR LF. Written straight to that console, the same sheet shows as its
+// characters.
+TEST(WineSheetsInCodePage437, AreUtf8InAFileAndTheirCharactersInTheConsole)
+{
+    const TempDir dir;
+    runTool({"cp", kWindowsProgram, dir.file("encounters.exe")});
+    const std::string inConsole =
+        "cd " + quoted(dir.path()) + " && wine cmd /c \"chcp 437 > nul & encounters.exe list > list.txt\"";
+    int status = -1;
+    runTool({"script", "-qec", inConsole, "/dev/null"}, &status);
+    EXPECT_EQ(status, 0);
+    const std::optional<std::string> windows = dir.read("list.txt");
+    ASSERT_TRUE(windows.has_value());
+    std::string unixLines = *windows;
+    for (std::size_t at = unixLines.find("\r\n"); at != std::string::npos; at = unixLines.find("\r\n", at)) {
+        unixLines.erase(at, 1);
+    }
+    const std::string posix = runTool({kPosixProgram, "list"});
+    ASSERT_NE(posix.find("T\xC3\xBCr Beterka"), std::string::npos)
+        << "the sheet was meant to hold a name beyond ASCII";
+    EXPECT_EQ(unixLines, posix);
+
+    // In a console (a tmux pane): Greater Harad's list, which holds the name.
+    dir.write("script", "wine cmd /c \"chcp 437 > nul & encounters.exe list i\"\nexec sleep 600\n");
+    const TmuxSession shown(80, 25, "exec sh ./script", dir.path());
+    EXPECT_TRUE(shown.waitUntilText({"g  T\xC3\xBCr Beterka for 1 mile or 2 hours one roll"}))
+        << shown.capture().text();
+}
 
 }  // namespace
