@@ -363,17 +363,16 @@ function miniBrowser() {
 async function launchWebKit(watch) {
   const xvfb = await startXvfb();
   const sound = await startSoundServer();
-  const port = await freePort();
-  const driver = spawn(onPath(["WebKitWebDriver"]), ["--port=" + port], {
-    stdio: "ignore",
-    env: { ...process.env, ...sound.env, DISPLAY: xvfb.display },
-  });
-  const base = "http://127.0.0.1:" + port;
-  async function call(method, where, body) {
+  let driver = null;
+  let base = "";
+  // A call to the driver; one that gets no answer within timeout
+  // milliseconds fails with a TimeoutError.
+  async function call(method, where, body, timeout = 120000) {
     const response = await fetch(base + where, {
       method,
       headers: { "Content-Type": "application/json" },
       body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(timeout),
     });
     const answer = await response.json();
     if (!response.ok) {
@@ -381,15 +380,41 @@ async function launchWebKit(watch) {
     }
     return answer.value;
   }
-  for (let tries = 0; ; tries++) {
-    try {
-      await call("GET", "/status");
-      break;
-    } catch (error) {
-      if (tries > 100) {
-        throw error;
+  async function startDriver() {
+    const port = await freePort();
+    driver = spawn(onPath(["WebKitWebDriver"]), ["--port=" + port], {
+      stdio: "ignore",
+      env: { ...process.env, ...sound.env, DISPLAY: xvfb.display },
+    });
+    base = "http://127.0.0.1:" + port;
+    for (let tries = 0; ; tries++) {
+      try {
+        await call("GET", "/status");
+        break;
+      } catch (error) {
+        if (tries > 100) {
+          throw error;
+        }
+        await sleep(50);
       }
-      await sleep(50);
+    }
+  }
+  await startDriver();
+  // A new session: the driver starts a MiniBrowser for it. On a busy machine
+  // the driver can lose the browser it started (it is gone, no longer the
+  // driver's child) and then wait for it without end; a driver started
+  // again starts another. No page has been opened yet: no test runs twice.
+  async function newSession(capabilities) {
+    for (let start = 1; ; start++) {
+      try {
+        return await call("POST", "/session", { capabilities }, 60000);
+      } catch (error) {
+        if (error.name !== "TimeoutError" || start === 3) {
+          throw error;
+        }
+        driver.kill();
+        await startDriver();
+      }
     }
   }
   const copies = fs.mkdtempSync(path.join(os.tmpdir(), "encounters-webkit-"));
@@ -414,8 +439,8 @@ async function launchWebKit(watch) {
         await call("DELETE", current).catch(() => {});
         current = null;
       }
-      const session = await call("POST", "/session", {
-        capabilities: { alwaysMatch: { "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] } } },
+      const session = await newSession({
+        alwaysMatch: { "webkitgtk:browserOptions": { binary: miniBrowser(), args: ["--automation"] } },
       });
       version = session.capabilities.browserVersion;
       const at = "/session/" + session.sessionId;

@@ -10,7 +10,9 @@
 // or by the witness, it shares its console and ends at once, as it does from
 // a command prompt on Windows.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <termios.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -136,7 +138,29 @@ public:
     // Waits for the main menu: Wine's first start in a prefix takes a while.
     [[nodiscard]] bool waitForMainMenu() const
     {
-        return waitUntilShows(tmux(), mainMenuScreen(), 1, 25, 30000ms);
+        return waitUntilShows(tmux(), mainMenuScreen(), 1, 25, 30000ms) && waitUntilTakingKeys();
+    }
+
+    // Waits until Wine's console has made the pane's terminal raw, which it
+    // does once the program first waits for a key, after drawing the screen:
+    // a key typed before then is echoed by the terminal itself, a letter
+    // beside the program's screen that the program cannot know of.
+    [[nodiscard]] bool waitUntilTakingKeys() const
+    {
+        const std::string terminal = tmux().display("#{pane_tty}");
+        const bool raw = eventually(
+            [&] {
+                const int fd = ::open(terminal.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+                termios modes{};
+                const bool got = fd >= 0 && ::tcgetattr(fd, &modes) == 0;
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+                return got && (modes.c_lflag & ECHO) == 0;
+            },
+            20000ms);
+        EXPECT_TRUE(raw) << "the terminal " << terminal << " still echoes what is typed";
+        return raw;
     }
 
     // Waits for the prompt below the exit screen, then presses a key.
@@ -269,6 +293,7 @@ TEST(WineInTmux, WindowOf24RowsShowsEveryScreenWithoutItsBlankLastRow)
     const WineInPane program({.rows = 24});
     const TmuxSession& tmux = program.tmux();
     EXPECT_TRUE(waitUntilShows(tmux, mainMenuScreen(), 1, 24, 30000ms));
+    ASSERT_TRUE(program.waitUntilTakingKeys());
     tmux.sendKeys({"c"});
     EXPECT_TRUE(waitUntilShows(tmux, regionMenuScreen('c'), 1, 24));
     tmux.sendKeys({"0"});
@@ -287,6 +312,7 @@ TEST(WineInTmux, SmallWindowShowsTheNoticeDuringWhichNoKeyActs)
     for (std::size_t row = 0; row < notice.size(); ++row) {
         EXPECT_EQ(tmux.capture().rowText(static_cast<int>(row) + 1), notice[row]);
     }
+    ASSERT_TRUE(program.waitUntilTakingKeys());
     // Neither a choice nor 0 acts: the program goes on showing the notice.
     tmux.sendKeys({"c", "0"});
     std::this_thread::sleep_for(500ms);
