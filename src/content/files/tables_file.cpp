@@ -810,20 +810,19 @@ private:
         if (roll.rows.empty() || roll.rows.size() != d.rows.size()) {
             return;  // rows refused, told already
         }
-        std::string joined;
-        for (std::size_t i = 0; i < roll.rows.size(); ++i) {
-            const TableRow& row = roll.rows[i];
+        std::vector<std::string_view> keys;  // each once, in the order of the rows
+        for (const TableRow& row : roll.rows) {
             if (row.target.entry == nullptr) {
                 return;  // a row naming no entry, told by the checker
             }
-            const std::string_view key = row.target.entry->key;
-            const auto earlier =
-                std::find_if(roll.rows.begin(), roll.rows.begin() + static_cast<std::ptrdiff_t>(i),
-                             [key](const TableRow& r) { return r.target.entry->key == key; });
-            if (earlier == roll.rows.begin() + static_cast<std::ptrdiff_t>(i)) {
-                joined += joined.empty() ? "" : " / ";
-                joined += key;
+            if (std::find(keys.begin(), keys.end(), row.target.entry->key) == keys.end()) {
+                keys.push_back(row.target.entry->key);
             }
+        }
+        std::string joined;
+        for (const std::string_view key : keys) {
+            joined += joined.empty() ? "" : " / ";
+            joined += key;
         }
         if (joined.size() > JoinedKeys::kCapacity) {
             fault(d.at, "a secondary roll's name, its entries' keys joined by ' / ', is longer than " +
