@@ -578,7 +578,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "5", "--seed", "11", "--format=markdown"}},
         SheetCase{"JourneyJson", {"roll", "h", "f", "20", "then", "j", "a", "5", "--seed", "7", "--json"}},
         SheetCase{"Encounter", {"--encounter", "--seed", "3", "roll", "c", "b", "10", "--format", "compact"}},
-        SheetCase{"Chances", {"list", "c", "b"}}, SheetCase{"ChancesJson", {"list", "g", "l", "--json"}}),
+        SheetCase{"Chances", {"list", "c", "b"}}, SheetCase{"ChancesJson", {"list", "g", "l", "--json"}},
+        // The sample tables file, opened by the name as given, rolled, listed and checked as on POSIX.
+        SheetCase{"OwnTables", {"--tables", ENCOUNTERS_SAMPLE_TABLES, "roll", "k", "a", "12", "--seed", "5"}},
+        SheetCase{"OwnTablesJourneyJson",
+                  {"roll", "k", "a", "3", "then", "c", "a", "3", "--seed", "9", "--json", "--tables",
+                   ENCOUNTERS_SAMPLE_TABLES}},
+        SheetCase{"OwnTablesChances", {"list", "k", "a", "--tables", ENCOUNTERS_SAMPLE_TABLES}},
+        SheetCase{"OwnTablesChecked", {"check", ENCOUNTERS_SAMPLE_TABLES}}),
     byName<SheetCase>);
 
 // A sheet sent into a file or a pipe is UTF-8 whatever code page the console
