@@ -59,7 +59,10 @@ constexpr std::size_t faultsOfEach(std::index_sequence<Index...> /*parts*/)
 
 static_assert(faultsOfEach<faultsOfEntry>(std::make_index_sequence<kBuiltInCatalogue.entryCount()>()) == 0,
               "an entry breaks a rule of content (content_check.hpp)");
-static_assert(faultsFound([](auto sink) { content_check::checkEntryKeys(kBuiltInCatalogue, sink); }) == 0,
+static_assert(faultsFound([](auto sink) {
+                  std::array<content_check::KeyedEntry, kBuiltInCatalogue.entryCount()> room{};
+                  content_check::checkEntryKeysIn(kBuiltInCatalogue, room, sink);
+              }) == 0,
               "two entries share a key");
 static_assert(faultsFound([](auto sink) { content_check::checkSecondaryRolls(kBuiltInCatalogue, sink); }) ==
                   0,

@@ -166,24 +166,30 @@ constexpr void checkEntry(const EncounterEntry& entry, Sink&& sink)
     }
 }
 
-// An entry's key is given once: the keys are sorted (with where each stands)
-// and each compared with the next.
+// An entry's key, with where it stands among the entries.
+struct KeyedEntry {
+    std::string_view key;
+    std::size_t order = 0;
+    const EncounterEntry* entry = nullptr;
+};
+
+// An entry's key is given once: the keys are put in room (one place for each
+// entry), sorted (with where each stands) and each compared with the next.
+// The room comes from the caller: an array while compiling (a vector cannot
+// be made there by every standard library the program is built with), a
+// vector at load time.
 template <class Sink>
-constexpr void checkEntryKeys(const CatalogueView& catalogue, Sink&& sink)
+constexpr void checkEntryKeysIn(const CatalogueView& catalogue, std::span<KeyedEntry> room, Sink&& sink)
 {
-    struct Keyed {
-        std::string_view key;
-        std::size_t order;
-        const EncounterEntry* entry;
-    };
-    std::vector<Keyed> keys;
-    keys.reserve(catalogue.entryCount());
+    std::size_t count = 0;
     for (const auto group : catalogue.entryGroups) {
         for (const EncounterEntry& entry : group) {
-            keys.push_back({entry.key, keys.size(), &entry});
+            room[count] = {.key = entry.key, .order = count, .entry = &entry};
+            ++count;
         }
     }
-    std::sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
+    const std::span<KeyedEntry> keys = room.first(count);
+    std::sort(keys.begin(), keys.end(), [](const KeyedEntry& a, const KeyedEntry& b) {
         return a.key < b.key || (a.key == b.key && a.order < b.order);
     });
     for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -191,6 +197,14 @@ constexpr void checkEntryKeys(const CatalogueView& catalogue, Sink&& sink)
             sink(ContentFaultAt{.fault = ContentFault::EntryKeyTwice, .where = keys[i].entry});
         }
     }
+}
+
+// At load time, in a vector.
+template <class Sink>
+void checkEntryKeys(const CatalogueView& catalogue, Sink&& sink)
+{
+    std::vector<KeyedEntry> room(catalogue.entryCount());
+    checkEntryKeysIn(catalogue, room, sink);
 }
 
 template <class Sink>
