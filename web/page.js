@@ -1177,20 +1177,26 @@
           failed(text);
         }
       },
-      // The program has returned without drawing a screen: with tables, it
-      // refused them. They are forgotten, what it said kept for the page
-      // started again on the built-in tables.
+      // The program has returned without drawing a screen: with lines
+      // about the tables, it refused them. They are forgotten, what it said
+      // kept for the page started again on the built-in tables. Anything
+      // else (a seed it refuses) stops it, the tables kept.
       postRun: () => {
-        if (tables.length > 0 && timings.firstFrameWritten === null) {
-          try {
-            keepTables([]);
-            window.sessionStorage.setItem(FAULTS_KEY, "The tables were not opened:\n" + faults.join("\n"));
-          } catch (error) {
-            failed(faults.join("; "));
-            return;
-          }
-          window.location.reload();
+        if (tables.length === 0 || timings.firstFrameWritten !== null) {
+          return;
         }
+        if (!faults.some((line) => tables.some((file) => line.includes(file.name)))) {
+          failed(faults.join("; "));
+          return;
+        }
+        try {
+          keepTables([]);
+          window.sessionStorage.setItem(FAULTS_KEY, "The tables were not opened:\n" + faults.join("\n"));
+        } catch (error) {
+          failed(faults.join("; "));
+          return;
+        }
+        window.location.reload();
       },
       onAbort: (why) => failed(String(why)),
     })
