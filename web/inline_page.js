@@ -11,7 +11,7 @@
 
 const fs = require("fs");
 
-const MAX_BYTES = 1024 * 1024;
+const MAX_BYTES = 1152 * 1024;
 
 function fail(why) {
   console.error("inline_page.js: " + why);

@@ -1033,16 +1033,131 @@
 
   window.encounters = { terminal: term, timings, choicesOn, spokenLines, readableColour, sheetFile: () => sheetFile };
 
+  // ---- The referee's own tables ----
+
+  // Tables files opened on the page (the picker, or a file dropped on the
+  // page) are kept in the browser's storage, by name, until removed, and
+  // handed to the program at its start as the files of --tables; opening or
+  // removing some starts the program again with the tables kept. Files it
+  // refuses are shown with its lines about them and forgotten, and the
+  // program starts on the built-in tables.
+  const TABLES_KEY = "encounters.tables";
+  const openTables = document.getElementById("open-tables");
+  const tablesFile = document.getElementById("tables-file");
+  const removeTables = document.getElementById("remove-tables");
+  const tablesKept = document.getElementById("tables-kept");
+  const tablesFaults = document.getElementById("tables-faults");
+  const FAULTS_KEY = "encounters.tables-refused";
+
+  // The kept files, [{name, bytes}] with the bytes one character each
+  // (a file not in UTF-8 is kept as it is, for the program to refuse).
+  function keptTables() {
+    try {
+      const kept = JSON.parse(window.localStorage.getItem(TABLES_KEY) || "[]");
+      return Array.isArray(kept) ? kept.filter((file) => typeof file.name === "string" && typeof file.bytes === "string") : [];
+    } catch (error) {
+      return [];
+    }
+  }
+  function keepTables(files) {
+    if (files.length === 0) {
+      window.localStorage.removeItem(TABLES_KEY);
+    } else {
+      window.localStorage.setItem(TABLES_KEY, JSON.stringify(files));
+    }
+  }
+  const asCharacters = (bytes) => {
+    let text = "";
+    for (let at = 0; at < bytes.length; at += 8192) {
+      text += String.fromCharCode(...bytes.subarray(at, at + 8192));
+    }
+    return text;
+  };
+  const asBytes = (text) => Uint8Array.from(text, (c) => c.charCodeAt(0));
+
+  // The files opened, added to those kept (one of the same name replaced),
+  // then the program started again with them.
+  async function openFiles(list) {
+    const files = [...list];
+    if (files.length === 0) {
+      backToTerminal();
+      return;
+    }
+    const kept = keptTables();
+    for (const file of files) {
+      const bytes = asCharacters(new Uint8Array(await file.arrayBuffer()));
+      const same = kept.findIndex((each) => each.name === file.name);
+      if (same >= 0) {
+        kept.splice(same, 1);
+      }
+      kept.push({ name: file.name, bytes });
+    }
+    try {
+      keepTables(kept);
+    } catch (error) {
+      tablesFaults.textContent = "The tables could not be kept in the browser's storage (" + String(error) + ").";
+      tablesFaults.hidden = false;
+      backToTerminal();
+      return;
+    }
+    window.location.reload();
+  }
+  openTables.addEventListener("click", () => tablesFile.click());
+  tablesFile.addEventListener("change", () => openFiles(tablesFile.files));
+  tablesFile.addEventListener("cancel", backToTerminal);
+  removeTables.addEventListener("click", () => {
+    try {
+      keepTables([]);
+    } catch (error) {
+      // Nothing was kept.
+    }
+    window.location.reload();
+  });
+  document.addEventListener("dragover", (event) => {
+    if (event.dataTransfer && [...event.dataTransfer.types].includes("Files")) {
+      event.preventDefault();
+    }
+  });
+  document.addEventListener("drop", (event) => {
+    if (event.dataTransfer && event.dataTransfer.files.length > 0) {
+      event.preventDefault();
+      openFiles(event.dataTransfer.files);
+    }
+  });
+
   // ---- Start ----
 
   term.focus();
   // A seed in the page's address (encounters.html#seed=42) goes to the
-  // program as its --seed, which the program checks.
+  // program as its --seed, which the program checks; the kept tables as its
+  // --tables, by name.
   const seedInAddress = /^#seed=(.*)$/.exec(window.location.hash);
+  const seedWords = seedInAddress ? ["--seed", decodeURIComponent(seedInAddress[1])] : [];
+  const tables = keptTables();
+  const files = Object.create(null);
+  for (const file of tables) {
+    files[file.name] = asBytes(file.bytes);
+  }
+  let refused = null;
+  try {
+    refused = window.sessionStorage.getItem(FAULTS_KEY);
+    window.sessionStorage.removeItem(FAULTS_KEY);
+  } catch (error) {
+    // Nothing to show.
+  }
+  if (refused) {
+    tablesFaults.textContent = refused;
+    tablesFaults.hidden = false;
+  }
+  if (tables.length > 0) {
+    removeTables.hidden = false;
+    tablesKept.textContent = "Tables kept: " + tables.map((file) => file.name).join(", ");
+  }
+  const faults = []; // what the program said before it drew a screen
   try {
     createEncounters({
-      page: { write, readInput, takeInput, playTone, ended },
-      arguments: seedInAddress ? ["--seed", decodeURIComponent(seedInAddress[1])] : [],
+      page: { write, readInput, takeInput, playTone, ended, files },
+      arguments: [...seedWords, ...tables.flatMap((file) => ["--tables", file.name])],
       // Instantiated from the module compiled while the page was read.
       instantiateWasm: (imports, receive) => {
         window.encountersProgram
@@ -1052,10 +1167,36 @@
       },
       print: (text) => console.log(text),
       // What the program says on its standard error (a seed it refuses, a
-      // failure) is also shown on the page, where a user can see it.
+      // failure) is also shown on the page, where a user can see it; what it
+      // says of the tables before it starts, with the tables.
       printErr: (text) => {
         console.error(text);
-        failed(text);
+        if (tables.length > 0 && timings.firstFrameWritten === null) {
+          faults.push(text);
+        } else {
+          failed(text);
+        }
+      },
+      // The program has returned without drawing a screen: with lines
+      // about the tables, it refused them. They are forgotten, what it said
+      // kept for the page started again on the built-in tables. Anything
+      // else (a seed it refuses) stops it, the tables kept.
+      postRun: () => {
+        if (tables.length === 0 || timings.firstFrameWritten !== null) {
+          return;
+        }
+        if (!faults.some((line) => tables.some((file) => line.includes(file.name)))) {
+          failed(faults.join("; "));
+          return;
+        }
+        try {
+          keepTables([]);
+          window.sessionStorage.setItem(FAULTS_KEY, "The tables were not opened:\n" + faults.join("\n"));
+        } catch (error) {
+          failed(faults.join("; "));
+          return;
+        }
+        window.location.reload();
       },
       onAbort: (why) => failed(String(why)),
     })

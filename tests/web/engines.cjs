@@ -10,7 +10,8 @@
 // launch(engine, watch) gives a browser with open(url, options), which gives
 // a tab: evaluate(fn, arg), waitFor(fn, arg), press(key), type(text) (a
 // character as its key, more as a paste), click(x, y), resize(width, height),
-// reload(), requests(), errors(), cookies(), close(); tap, swipe and hold
+// reload(), requests(), errors(), cookies(), chooseFile(selector, file) (a
+// file on disk chosen in a file input), close(); tap, swipe and hold
 // where the engine has touch input, devtools() on Chromium. What an engine
 // cannot do is said in CANNOT, and the tests skip it there with that reason.
 "use strict";
@@ -178,6 +179,7 @@ async function launchChromium(watch) {
         requests: async () => requests,
         errors: async () => errors,
         cookies: () => context.cookies(),
+        chooseFile: (selector, file) => page.setInputFiles(selector, file),
         // A finger down, moved in steps, and lifted, as Chromium's touch
         // emulation takes it.
         async tap(x, y) {
@@ -278,6 +280,7 @@ async function launchFirefox(watch) {
         requests: async () => requests,
         errors: async () => [...errors, ...(await page.evaluate(() => window.pageWatch.errors))],
         cookies: () => page.cookies(),
+        chooseFile: async (selector, file) => (await page.$(selector)).uploadFile(file),
         close: () => context.close(),
       };
     },
@@ -514,6 +517,12 @@ async function launchWebKit(watch) {
           ]),
         errors: () => evaluate(() => window.pageWatch.errors),
         cookies: () => call("GET", at + "/cookie"),
+        // A file input takes a file's path as the keys sent to it.
+        async chooseFile(selector, file) {
+          const found = await call("POST", at + "/element", { using: "css selector", value: selector });
+          const element = found[Object.keys(found)[0]];
+          await call("POST", at + "/element/" + element + "/value", { text: file });
+        },
         async close() {
           if (current === at) {
             current = null;

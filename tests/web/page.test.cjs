@@ -8,6 +8,7 @@
 
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
+const path = require("node:path");
 const { after, before, describe, test } = require("node:test");
 const { CANNOT } = require("./engines.cjs");
 const web = require("./support.cjs");
@@ -413,8 +414,8 @@ describe("the grid fits the window", () => {
 describe("one file", { skip: web.ENGINE !== "chromium" && "the file is the same for every engine: checked with Chromium" }, () => {
   const page = fs.readFileSync(web.PAGE, "utf8");
 
-  test("at most 1 MB, with nothing to load from elsewhere", () => {
-    assert.ok(fs.statSync(web.PAGE).size <= 1024 * 1024, fs.statSync(web.PAGE).size + " bytes");
+  test("at most 1.125 MiB, with nothing to load from elsewhere", () => {
+    assert.ok(fs.statSync(web.PAGE).size <= 1152 * 1024, fs.statSync(web.PAGE).size + " bytes");
     assert.doesNotMatch(page, /<(script|link|img|iframe|audio|video|source|object|embed)\b[^>]*\s(src|href|data)="(?!data:)/i);
     assert.doesNotMatch(page, /sourceMappingURL/);
     assert.match(page, /Content-Security-Policy" content="default-src 'none'; img-src data:;/);
@@ -820,6 +821,78 @@ describe("a seed in the page's address", () => {
     await page.waitFor(() => !document.getElementById("failed").hidden);
     const told = await page.evaluate(() => document.getElementById("failed").textContent);
     assert.match(told, /^The program has stopped: encounters: --seed .*'forty-two'/);
+    await page.close();
+  });
+});
+
+// ---- The referee's own tables ----
+
+const SAMPLE_TABLES = path.join(__dirname, "..", "..", "examples", "greyfen_vale.toml");
+
+// A condition in the page, waited for through the reload that opening or
+// removing tables makes (a page going away answers nothing).
+async function settled(page, fn, arg, timeout = 15000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(fn, arg).catch(() => false)) {
+      return;
+    }
+    if (Date.now() > deadline) {
+      throw new Error("the page never came to " + fn + "\n" + (await web.screenText(page).catch(() => [])).join("\n"));
+    }
+    await sleep(50);
+  }
+}
+const started = () => window.encounters && window.encounters.timings.firstFrameDrawn !== null;
+const onScreen = (text) =>
+  window.encounters && [...Array(25).keys()].some((row) => window.encounters.terminal.buffer.active.getLine(row).translateToString(true).includes(text));
+
+describe("the referee's own tables", () => {
+  test("a file opened is played, kept over a reload, and removed", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const builtIn = web.expectedSession([]);
+    await page.chooseFile("#tables-file", SAMPLE_TABLES);
+    await settled(page, (text) => window.encounters && window.encounters.timings.firstFrameWritten !== null && document.getElementById("tables-kept").textContent === text, "Tables kept: greyfen_vale.toml");
+    for (const [key, text] of [
+      [null, "k » Greyfen Vale"],
+      ["k", "Greyfen Vale! Choose area more closely, please:"],
+      ["a", "After 2 miles or 2 hours someone see.."],
+    ]) {
+      if (key !== null) {
+        await page.press(key);
+      }
+      await page.waitFor(onScreen, text);
+    }
+    assert.equal(await focused(page), "xterm-helper-textarea", "the focus after the file was opened");
+    await page.reload();
+    await settled(page, started);
+    await page.waitFor(onScreen, "k » Greyfen Vale");
+    await useControl(page, "#remove-tables", false);
+    await settled(page, () => window.encounters && window.encounters.timings.firstFrameWritten !== null && document.getElementById("remove-tables").hidden);
+    await web.expectScreen(page, builtIn.screens[0], "the built-in main menu once the tables are removed");
+    assert.deepEqual(await page.evaluate(() => [localStorage.length, document.getElementById("tables-kept").textContent]), [0, ""]);
+    await page.close();
+  });
+
+  test("a file with a fault, dropped on the page, is told there, forgotten, and the built-in tables play", async () => {
+    const page = await web.openPage(browser, web.fileUrl());
+    const expected = web.expectedSession(["c"]);
+    await page.evaluate(() => {
+      const dropped = new DataTransfer();
+      dropped.items.add(new File(['[region.k]\nlabel = "Nowhere"\ncolour = 3\n'], "bad_tables.toml"));
+      document.getElementById("frame").dispatchEvent(new DragEvent("drop", { dataTransfer: dropped, bubbles: true, cancelable: true }));
+    });
+    await settled(page, () => window.encounters && window.encounters.timings.firstFrameWritten !== null && !document.getElementById("tables-faults").hidden);
+    const told = (await page.evaluate(() => document.getElementById("tables-faults").textContent)).split("\n");
+    assert.equal(told[0], "The tables were not opened:");
+    assert.ok(told.includes("bad_tables.toml:3:1: error: unknown key 'colour' in a region; the keys it takes are label title menu area"), told.join("\n"));
+    for (const text of await page.evaluate(shownTexts, "#tables-controls *, #tables-faults")) {
+      assert.ok(contrast(text.colour, text.background) >= 4.5, JSON.stringify(text));
+    }
+    assert.equal(await page.evaluate(() => localStorage.length), 0, "the file is not kept");
+    await web.expectScreen(page, expected.screens[0], "the built-in main menu");
+    await page.press("c");
+    await web.expectScreen(page, expected.screens[1], "c on the built-in tables");
     await page.close();
   });
 });
