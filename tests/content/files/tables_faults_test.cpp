@@ -101,7 +101,7 @@ const BadFile kBadFiles[] = {
     {"SecondaryNamesSecondary",
      "[roll.\"R\"]\nrows = [\n    { roll = \"01-00\", secondary = \"Woses\" },\n]\n",
      {"t.toml:3:23: error: a secondary roll's rows name entries only; write entry = \"KEY\""}},
-    {"RollNamedOtherwiseThanItsRows",
+    {"RollNamedOtherwise",
      "[roll.\"Woses / Mist\"]\nrows = [\n    { roll = \"01-50\", entry = \"Mist\" },\n"
      "    { roll = \"51-00\", entry = \"Woses\" },\n]\n",
      {"t.toml:1:7: error: a secondary roll is named by its entries' keys joined by ' / '; name it \"Mist / "
