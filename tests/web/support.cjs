@@ -9,7 +9,6 @@ const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
 const fs = require("node:fs");
 const http = require("node:http");
-const os = require("node:os");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 const engines = require("./engines.cjs");
@@ -203,25 +202,6 @@ function screenText(page) {
   });
 }
 
-// What the session tool prints, through a file: Node keeps what a program
-// writes to a full pipe in memory and drops it when the program exits, so
-// on a busy machine the screens of a long session came out cut short.
-function sessionOutput(args) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "encounters-session-"));
-  const file = path.join(folder, "screens.jsonl");
-  try {
-    const out = fs.openSync(file, "w");
-    try {
-      execFileSync(process.execPath, args, { stdio: ["ignore", out, "inherit"] });
-    } finally {
-      fs.closeSync(out);
-    }
-    return fs.readFileSync(file, "utf8");
-  } finally {
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
-}
-
 // The screens and tones of a session with the page's seed (or with the seed
 // given, as the page's address gives it): each key given as a character, or
 // null for one that types none (an arrow).
@@ -229,7 +209,11 @@ function expectedSession(keys, seed) {
   const codes = keys.map((key) => (key === null ? "x" : String(key.codePointAt(0))));
   const seeding =
     seed === undefined ? [String(FIXED.clock), String(FIXED.high), String(FIXED.low)] : ["--seed", String(seed)];
-  const output = sessionOutput([SESSION, ...seeding, ...codes]);
+  const output = execFileSync(
+    process.execPath,
+    [SESSION, ...seeding, ...codes],
+    { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 },
+  );
   const events = output.trim().split("\n").map((line) => JSON.parse(line));
   const screens = [];
   const tones = []; // each tone with the number of keys typed before it
